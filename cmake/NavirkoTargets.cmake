@@ -1,0 +1,46 @@
+# Helpers that give every target of ours the same warnings and layout.
+
+function(navirko_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# navirko_library(NAME folder LIBS ...): a static library of every .cpp/.h in
+# the folder (recursively), with src/ on the include path.
+function(navirko_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS;RESOURCES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources} ${ARG_RESOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  navirko_warnings(${name})
+endfunction()
+
+# navirko_program(NAME LIBS ...): an executable of every .cpp/.h in the folder.
+function(navirko_program name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  navirko_warnings(${name})
+endfunction()
+
+# navirko_test(NAME LIBS ...): one GoogleTest executable of every .cpp in the
+# folder; each test case is its own CTest test, run offscreen.
+function(navirko_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE navirko_testsupport ${ARG_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    NAVIRKO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    NAVIRKO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  navirko_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+               TIMEOUT 300)
+endfunction()

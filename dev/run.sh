@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts FirmNav.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/dev/install-deps.sh"
+"$root/dev/build.sh"
+build=${BUILD_DIR:-$root/build}
+bin="$build/bin"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found. Start FirmNav under a virtual X server with:" >&2
+  echo "  xvfb-run -a $bin/firmnav" >&2
+  exit 1
+fi
+exec "$bin/firmnav"
