@@ -4,8 +4,8 @@ function(navirko_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# navirko_library(NAME folder LIBS ...): a static library of every .cpp/.h in
-# the folder (recursively), with src/ on the include path.
+# navirko_library(NAME LIBS ... [RESOURCES ...]): a static library of every
+# .cpp/.h in the folder (recursively), with src/ on the include path.
 function(navirko_library name)
   cmake_parse_arguments(ARG "" "" "LIBS;RESOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -13,6 +13,7 @@ function(navirko_library name)
   add_library(${name} STATIC ${sources} ${ARG_RESOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   navirko_warnings(${name})
 endfunction()
 
