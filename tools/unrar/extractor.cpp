@@ -1,0 +1,344 @@
+// The entry loop: libarchive decodes, the header walk supplies the stored
+// CRC-32 (libarchive does not check it for stored entries), and every entry's
+// name is checked before anything is written.
+#include "extractor.h"
+
+#include "output_file.h"
+#include "rar_headers.h"
+#include "safe_path.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <zlib.h>
+
+#include <memory>
+#include <optional>
+#include <system_error>
+
+namespace unrar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kReadBlock = 1024 * 1024;
+
+std::string libarchiveError(archive *a)
+{
+    const char *text = archive_error_string(a);
+    return text ? text : "bilinmeyen hata";
+}
+
+std::string entryName(archive_entry *entry)
+{
+    if (const char *utf8 = archive_entry_pathname_utf8(entry))
+        return utf8;
+    const char *name = archive_entry_pathname(entry);
+    return name ? name : "";
+}
+
+fs::path fromUtf8(const std::string &text)
+{
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+fs::path joined(const fs::path &root, const PathParts &parts, std::size_t count)
+{
+    fs::path p = root;
+    for (std::size_t i = 0; i < count; ++i)
+        p /= fromUtf8(parts[i]);
+    return p;
+}
+
+// Creates the first `count` parts below root; an existing part must be a real
+// folder (never a link, which could lead outside).
+bool makeFolders(const fs::path &root, const PathParts &parts, std::size_t count, std::string &error)
+{
+    fs::path p = root;
+    for (std::size_t i = 0; i < count; ++i) {
+        p /= fromUtf8(parts[i]);
+        std::error_code ec;
+        const auto status = fs::symlink_status(p, ec);
+        if (fs::is_symlink(status)) {
+            error = "bağlantı üzerinden yazma reddedildi";
+            return false;
+        }
+        if (fs::is_directory(status))
+            continue;
+        if (fs::exists(status) || !fs::create_directory(p, ec)) {
+            error = "klasör oluşturulamadı: " + p.string() + (ec ? " (" + ec.message() + ")" : "");
+            return false;
+        }
+    }
+    return true;
+}
+
+struct DataCheck {
+    std::uint64_t size = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+};
+
+class Run {
+public:
+    Run(Mode mode, fs::path archivePath, fs::path target, Console &console)
+        : m_mode(mode), m_archivePath(std::move(archivePath)), m_target(std::move(target)), m_console(console)
+    {
+    }
+
+    void run();
+
+private:
+    bool prepare();
+    // Returns false when the archive cannot be read any further.
+    bool handleEntry(archive_entry *entry, const RarFileHeader &header);
+    bool handleFile(archive_entry *entry, const RarFileHeader &header, const std::string &name,
+                    const PathParts *parts);
+    bool handleLink(archive_entry *entry, const std::string &name, const PathParts &parts);
+    // Reads the entry's data into `out` (when given); false on a read error.
+    bool readData(const std::string &name, OutputFile *out, DataCheck &check);
+
+    Mode m_mode;
+    fs::path m_archivePath;
+    fs::path m_target;
+    Console &m_console;
+    RarHeaders m_headers;
+    std::unique_ptr<archive, decltype(&archive_read_free)> m_archive{archive_read_new(), archive_read_free};
+    bool m_fatalRead = false;
+};
+
+bool Run::prepare()
+{
+    const auto headers = readRarHeaders(m_archivePath);
+    if (!headers) {
+        m_console.fatal("RAR arşivi açılamadı: " + m_archivePath.string());
+        return false;
+    }
+    m_headers = *headers;
+    if (m_headers.headersEncrypted) {
+        m_console.fatal("arşiv başlıkları şifreli, parola desteklenmiyor");
+        return false;
+    }
+    if (m_headers.multiVolume) {
+        m_console.fatal("çok parçalı arşivler desteklenmiyor");
+        return false;
+    }
+    if (m_mode == Mode::Extract) {
+        std::error_code ec;
+        fs::create_directories(m_target, ec);
+        if (ec || !fs::is_directory(m_target)) {
+            m_console.fatal("hedef klasör oluşturulamadı: " + m_target.string());
+            return false;
+        }
+    }
+    archive *a = m_archive.get();
+    archive_read_support_format_rar(a);
+    archive_read_support_format_rar5(a);
+#ifdef _WIN32
+    const int opened = archive_read_open_filename_w(a, m_archivePath.c_str(), kReadBlock);
+#else
+    const int opened = archive_read_open_filename(a, m_archivePath.c_str(), kReadBlock);
+#endif
+    if (opened != ARCHIVE_OK) {
+        m_console.fatal("arşiv açılamadı: " + libarchiveError(a));
+        return false;
+    }
+    return true;
+}
+
+void Run::run()
+{
+    m_console.line(std::string(m_mode == Mode::Test ? "Arşiv test ediliyor: " : "Arşiv açılıyor: ") +
+                   m_archivePath.string());
+    if (!prepare())
+        return;
+    archive *a = m_archive.get();
+    for (std::size_t index = 0;; ++index) {
+        archive_entry *entry = nullptr;
+        const int status = archive_read_next_header(a, &entry);
+        if (status == ARCHIVE_EOF)
+            return;
+        if (status < ARCHIVE_WARN) {
+            m_console.fatal("arşiv okunamadı: " + libarchiveError(a));
+            return;
+        }
+        if (index >= m_headers.files.size()) {
+            m_console.fatal("arşiv başlıkları çözümlenemedi");
+            return;
+        }
+        if (!handleEntry(entry, m_headers.files[index]))
+            return;
+    }
+}
+
+bool Run::handleEntry(archive_entry *entry, const RarFileHeader &header)
+{
+    const std::string name = entryName(entry);
+    const auto type = archive_entry_filetype(entry);
+    const bool isLink = type == AE_IFLNK || archive_entry_hardlink(entry) != nullptr;
+    if (type == AE_IFREG && !isLink &&
+        (header.isDirectory || (archive_entry_size_is_set(entry) &&
+                                std::uint64_t(archive_entry_size(entry)) != header.unpackedSize))) {
+        m_console.fatal("arşiv başlıkları çözümlenemedi: " + name);
+        return false;
+    }
+    if (header.encrypted || archive_entry_is_data_encrypted(entry)) {
+        m_console.entryError(name, "şifreli, parola desteklenmiyor");
+        return true;
+    }
+    if (header.split) {
+        m_console.entryError(name, "başka bir cilde bölünmüş, desteklenmiyor");
+        return true;
+    }
+    std::optional<PathParts> parts;
+    if (m_mode == Mode::Extract) {
+        parts = safeEntryParts(name);
+        if (!parts) {
+            m_console.entryError(name, "hedef klasörün dışına yazmaya çalışıyor, reddedildi");
+            return true;
+        }
+    }
+    if (isLink) {
+        if (m_mode == Mode::Test) {
+            m_console.entry("Test ediliyor", name, "Sağlam");
+            return true;
+        }
+        return handleLink(entry, name, *parts);
+    }
+    if (type == AE_IFDIR) {
+        if (m_mode == Mode::Extract) {
+            std::string error;
+            if (!makeFolders(m_target, *parts, parts->size(), error)) {
+                m_console.entryError(name, error);
+                return true;
+            }
+            m_console.entry("Klasör", name, "Oluşturuldu");
+        }
+        return true;
+    }
+    if (type != AE_IFREG) {
+        m_console.entryError(name, "desteklenmeyen girdi türü");
+        return true;
+    }
+    return handleFile(entry, header, name, parts ? &*parts : nullptr);
+}
+
+bool Run::handleFile(archive_entry *entry, const RarFileHeader &header, const std::string &name,
+                     const PathParts *parts)
+{
+    std::unique_ptr<OutputFile> out;
+    if (parts) {
+        std::string error;
+        if (!makeFolders(m_target, *parts, parts->size() - 1, error)) {
+            m_console.entryError(name, error);
+            return true;
+        }
+        out = std::make_unique<OutputFile>(joined(m_target, *parts, parts->size()), error);
+        if (!out->isOpen()) {
+            m_console.entryError(name, error);
+            return true;
+        }
+    }
+    DataCheck check;
+    if (!readData(name, out.get(), check))
+        return !m_fatalRead;
+    if (check.size != header.unpackedSize) {
+        m_console.entryError(name, "veri boyu başlıktakinden farklı, dosya bozuk");
+        return true;
+    }
+    if (header.crc32 && *header.crc32 != check.crc) {
+        m_console.entryError(name, "CRC hatası, dosya bozuk");
+        return true;
+    }
+    if (!out) {
+        m_console.entry("Test ediliyor", name, "Sağlam");
+        return true;
+    }
+    std::string error;
+    if (!out->commit(archive_entry_perm(entry), archive_entry_mtime(entry), error)) {
+        m_console.entryError(name, error);
+        return true;
+    }
+    m_console.entry("Çıkartılıyor", name, "Yazıldı");
+    return true;
+}
+
+bool Run::readData(const std::string &name, OutputFile *out, DataCheck &check)
+{
+    archive *a = m_archive.get();
+    for (;;) {
+        const void *block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int status = archive_read_data_block(a, &block, &size, &offset);
+        if (status == ARCHIVE_EOF)
+            return true;
+        if (status < ARCHIVE_WARN) {
+            m_fatalRead = status == ARCHIVE_FATAL;
+            m_console.entryError(name, "veri okunamadı (" + libarchiveError(a) + ")");
+            return false;
+        }
+        if (std::uint64_t(offset) != check.size) {
+            m_console.entryError(name, "beklenmeyen veri düzeni");
+            return false;
+        }
+        const auto *bytes = static_cast<const Bytef *>(block);
+        for (size_t done = 0; done < size;) {
+            const auto chunk = static_cast<uInt>(std::min<size_t>(size - done, 1u << 30));
+            check.crc = crc32(check.crc, bytes + done, chunk);
+            done += chunk;
+        }
+        check.size += size;
+        if (out && !out->write(block, size)) {
+            m_console.entryError(name, "dosyaya yazılamadı (disk dolu olabilir)");
+            return false;
+        }
+    }
+}
+
+bool Run::handleLink(archive_entry *entry, const std::string &name, const PathParts &parts)
+{
+    std::string error;
+    if (!makeFolders(m_target, parts, parts.size() - 1, error)) {
+        m_console.entryError(name, error);
+        return true;
+    }
+    const fs::path place = joined(m_target, parts, parts.size());
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(place, ec))) {
+        m_console.entryError(name, "aynı adlı bir klasör var");
+        return true;
+    }
+    if (const char *hard = archive_entry_hardlink_utf8(entry)) {
+        const auto source = safeEntryParts(hard);
+        std::string ignored;
+        if (!source || !makeFolders(m_target, *source, source->size() - 1, ignored) ||
+            !fs::is_regular_file(fs::symlink_status(joined(m_target, *source, source->size()), ec))) {
+            m_console.entryError(name, "bağlantı hedef klasörün dışına gösteriyor, reddedildi");
+            return true;
+        }
+        fs::remove(place, ec);
+        fs::create_hard_link(joined(m_target, *source, source->size()), place, ec);
+    } else {
+        const char *text = archive_entry_symlink_utf8(entry);
+        if (!text || !linkStaysInside(parts, text)) {
+            m_console.entryError(name, "bağlantı hedef klasörün dışına gösteriyor, reddedildi");
+            return true;
+        }
+        fs::remove(place, ec);
+        fs::create_symlink(fromUtf8(text), place, ec);
+    }
+    if (ec) {
+        m_console.entryError(name, "bağlantı oluşturulamadı (" + ec.message() + ")");
+        return true;
+    }
+    m_console.entry("Bağlantı", name, "Oluşturuldu");
+    return true;
+}
+
+} // namespace
+
+void runArchive(Mode mode, const fs::path &archive, const fs::path &target, Console &console)
+{
+    Run(mode, archive, target, console).run();
+}
+
+} // namespace unrar

@@ -1,0 +1,23 @@
+// Entry names and link targets checked against the extraction folder: nothing
+// an archive holds may name a place outside it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace unrar {
+
+using PathParts = std::vector<std::string>;
+
+// Splits an entry name at '/' and '\\', dropping empty and "." parts. Returns
+// nullopt for absolute names, drive prefixes ("C:"), ".." parts, and names
+// that leave nothing to create.
+std::optional<PathParts> safeEntryParts(std::string_view name);
+
+// Whether a symbolic link stored at `linkParts` (inside the folder) whose
+// text is `target` resolves, by its text alone, to a place inside the folder.
+bool linkStaysInside(const PathParts &linkParts, std::string_view target);
+
+} // namespace unrar
