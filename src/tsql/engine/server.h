@@ -20,7 +20,8 @@ public:
     // Opens the data folder, creating it with master and login sa when it does
     // not exist yet. Returns the process-wide instance for that folder.
     // Throws tsql::Error when the folder cannot be created or read.
-    static std::shared_ptr<Server> open(const QString &dataDir, const CreateOptions &options = {});
+    static std::shared_ptr<Server> open(const QString &dataDir, const CreateOptions &options);
+    static std::shared_ptr<Server> open(const QString &dataDir) { return open(dataDir, CreateOptions()); }
 
     QString dataDir() const;
     ServerState &state();
