@@ -10,18 +10,20 @@ namespace tsql {
 
 class ServerState;
 
+// Defined outside Server so that it can be a defaulted argument of Server::open.
+struct ServerCreateOptions {
+    QString saPassword;      // password of login sa when the folder is created
+    int serverVersion = 16;  // emulated SQL Server major version of a new folder
+};
+
 class Server {
 public:
-    struct CreateOptions {
-        QString saPassword;      // password of login sa when the folder is created
-        int serverVersion = 16;  // emulated SQL Server major version of a new folder
-    };
+    using CreateOptions = ServerCreateOptions;
 
     // Opens the data folder, creating it with master and login sa when it does
     // not exist yet. Returns the process-wide instance for that folder.
     // Throws tsql::Error when the folder cannot be created or read.
-    static std::shared_ptr<Server> open(const QString &dataDir, const CreateOptions &options);
-    static std::shared_ptr<Server> open(const QString &dataDir) { return open(dataDir, CreateOptions()); }
+    static std::shared_ptr<Server> open(const QString &dataDir, const CreateOptions &options = {});
 
     QString dataDir() const;
     ServerState &state();
