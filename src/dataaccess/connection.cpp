@@ -44,6 +44,9 @@ void Connection::open(const ConnectionSettings &settings)
         QString options = QStringLiteral("DATABASE=") + settings.database;
         if (!settings.programFolder.isEmpty())
             options += QStringLiteral(";PROGRAM_DIR=") + settings.programFolder;
+        if (!settings.newFolderSaPassword.isEmpty())
+            options += QStringLiteral(";SA_PASSWORD=") + settings.newFolderSaPassword;
+        options += QStringLiteral(";SERVER_VERSION=%1").arg(settings.newFolderServerVersion);
         db.setConnectOptions(options);
     } else {
         const QString driver = chooseOdbcDriver(installedOdbcDrivers());

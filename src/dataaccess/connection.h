@@ -14,6 +14,9 @@ struct ConnectionSettings {
     QString user;
     QString password;
     QString programFolder; // base of embedded data folders; empty: the program's folder
+    // Embedded only, used when the data folder is created by this connect:
+    QString newFolderSaPassword;
+    int newFolderServerVersion = 16;
 };
 
 class Connection {
