@@ -9,10 +9,8 @@ namespace dataaccess {
 class StoredProcedure {
 public:
     // Throws DataAccessError when the call text is not of that form.
+    // Parameters never assigned go to the server as NULL.
     StoredProcedure(Connection &connection, const QString &callText);
-
-    // The EXEC batch for a call text; parameters never assigned go as NULL.
-    static QString execText(const QString &callText);
 
     StatementParameter &parameter(const QString &name) { return m_statement.parameter(name); }
     // Throws DataAccessError with the server's text.

@@ -1,0 +1,12 @@
+-- case null-1.1: NULL is neither equal nor unequal to anything
+CREATE TABLE T (ID int NOT NULL, V int NULL)
+INSERT INTO T VALUES (1, NULL)
+INSERT INTO T VALUES (2, 5)
+GO
+SELECT ID FROM T WHERE V = NULL
+SELECT ID FROM T WHERE V <> 5
+SELECT ID FROM T WHERE V IS NULL
+GO
+-- case null-1.2: NULL in expressions
+SELECT CASE WHEN NULL = NULL THEN 'eşit' ELSE 'bilinmiyor' END AS R, 1 + NULL AS T
+GO
