@@ -3,11 +3,21 @@
 
 namespace tsql::errors {
 
-Error make(int number, int severity, const QString &text)
+namespace {
+
+QString keyList(const QStringList &values)
+{
+    return values.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+Error make(int number, int severity, const QString &text, int state)
 {
     ServerMessage message;
     message.number = number;
     message.severity = severity;
+    message.state = state;
     message.text = text;
     return Error(std::move(message));
 }
@@ -31,8 +41,512 @@ Error unclosedQuote(const QString &rest)
 
 // ---- Names and objects ----
 
+Error invalidColumn(const QString &column)
+{
+    return make(207, 16, QStringLiteral("Invalid column name '%1'.").arg(column));
+}
+
+Error invalidObject(const QString &object)
+{
+    return make(208, 16, QStringLiteral("Invalid object name '%1'.").arg(object));
+}
+
+Error ambiguousColumn(const QString &column)
+{
+    return make(209, 16, QStringLiteral("Ambiguous column name '%1'.").arg(column));
+}
+
+Error multiPartIdentifier(const QString &identifier)
+{
+    return make(4104, 16, QStringLiteral("The multi-part identifier \"%1\" could not be bound.").arg(identifier));
+}
+
+Error objectExists(const QString &object)
+{
+    return make(2714, 16, QStringLiteral("There is already an object named '%1' in the database.").arg(object), 6);
+}
+
+Error duplicateColumnName(const QString &column, const QString &table)
+{
+    return make(2705, 16,
+                QStringLiteral("Column names in each table must be unique. Column name '%1' in table '%2' is "
+                               "specified more than once.").arg(column, table), 3);
+}
+
+Error columnNotInTarget(const QString &column)
+{
+    return make(1911, 16, QStringLiteral("Column name '%1' does not exist in the target table or view.").arg(column));
+}
+
+Error cannotFindObject(const QString &object)
+{
+    return make(4902, 16,
+                QStringLiteral("Cannot find the object \"%1\" because it does not exist or you do not have "
+                               "permissions.").arg(object));
+}
+
+Error truncateObjectMissing(const QString &object)
+{
+    return make(4701, 16,
+                QStringLiteral("Cannot find the object \"%1\" because it does not exist or you do not have "
+                               "permissions.").arg(object));
+}
+
+Error columnNotInTable(const QString &operation, const QString &column, const QString &table)
+{
+    return make(4924, 16,
+                QStringLiteral("%1 failed because column '%2' does not exist in table '%3'.")
+                    .arg(operation, column, table));
+}
+
+Error objectDependsOnColumn(const QString &object, const QString &column)
+{
+    return make(5074, 16, QStringLiteral("The object '%1' is dependent on column '%2'.").arg(object, column));
+}
+
+Error columnAccessed(const QString &operation, const QString &column)
+{
+    return make(4922, 16,
+                QStringLiteral("%1 %2 failed because one or more objects access this column.")
+                    .arg(operation, column), 9);
+}
+
+Error cannotDrop(const QString &kind, const QString &name)
+{
+    return make(3701, 11,
+                QStringLiteral("Cannot drop the %1 '%2', because it does not exist or you do not have permission.")
+                    .arg(kind, name), 5);
+}
+
+Error databaseInUse(const QString &database)
+{
+    return make(3702, 16,
+                QStringLiteral("Cannot drop database \"%1\" because it is currently in use.").arg(database), 4);
+}
+
+Error procedureNotFound(const QString &procedure)
+{
+    return make(2812, 16, QStringLiteral("Could not find stored procedure '%1'.").arg(procedure), 62);
+}
+
+Error notAConstraint(const QString &name)
+{
+    return make(3728, 16, QStringLiteral("'%1' is not a constraint.").arg(name));
+}
+
+Error couldNotDropConstraint()
+{
+    return make(3727, 16, QStringLiteral("Could not drop constraint. See previous errors."), 0);
+}
+
+Error indexExists(const QString &index, const QString &table)
+{
+    return make(1913, 16,
+                QStringLiteral("The operation failed because an index or statistics with name '%1' already exists "
+                               "on table '%2'.").arg(index, table));
+}
+
+Error couldNotCreateConstraint()
+{
+    return make(1750, 16, QStringLiteral("Could not create constraint or index. See previous errors."), 0);
+}
+
+Error primaryKeyExists(const QString &table)
+{
+    return make(1779, 16, QStringLiteral("Table '%1' already has a primary key defined on it.").arg(table), 0);
+}
+
+Error nullablePrimaryKey(const QString &table)
+{
+    return make(8111, 16,
+                QStringLiteral("Cannot define PRIMARY KEY constraint on nullable column in table '%1'.").arg(table));
+}
+
+Error multipleIdentity(const QString &table)
+{
+    return make(2744, 16,
+                QStringLiteral("Multiple identity columns specified for table '%1'. Only one identity column per "
+                               "table is allowed.").arg(table), 2);
+}
+
+Error unknownType(int ordinal, const QString &type)
+{
+    return make(2715, 16,
+                QStringLiteral("Column, parameter, or variable #%1: Cannot find data type %2.").arg(ordinal).arg(type),
+                6);
+}
+
+Error undefinedSystemType(const QString &type)
+{
+    return make(243, 16, QStringLiteral("Type %1 is not a defined system type.").arg(type), 2);
+}
+
+Error notInGroupBy(const QString &column)
+{
+    return make(8120, 16,
+                QStringLiteral("Column '%1' is invalid in the select list because it is not contained in either an "
+                               "aggregate function or the GROUP BY clause.").arg(column));
+}
+
+Error notBuiltinFunction(const QString &function)
+{
+    return make(195, 15, QStringLiteral("'%1' is not a recognized built-in function name.").arg(function), 10);
+}
+
+Error functionArgCount(const QString &function, int count)
+{
+    return make(174, 15, QStringLiteral("The %1 function requires %2 argument(s).").arg(function).arg(count));
+}
+
+Error functionArgRange(const QString &function, int minArgs, int maxArgs)
+{
+    return make(189, 15,
+                QStringLiteral("The %1 function requires %2 to %3 arguments.").arg(function).arg(minArgs).arg(maxArgs));
+}
+
+Error undeclaredVariable(const QString &variable)
+{
+    return make(137, 15, QStringLiteral("Must declare the scalar variable \"%1\".").arg(variable), 2);
+}
+
+Error nameNotPermitted(const QString &name)
+{
+    return make(128, 15,
+                QStringLiteral("The name \"%1\" is not permitted in this context. Valid expressions are constants, "
+                               "constant expressions, and (in some contexts) variables. Column names are not "
+                               "permitted.").arg(name));
+}
+
+Error nonBooleanCondition(const QString &near)
+{
+    return make(4145, 15,
+                QStringLiteral("An expression of non-boolean type specified in a context where a condition is "
+                               "expected, near '%1'.").arg(near));
+}
+
+Error invalidDatePart(const QString &datepart, const QString &function)
+{
+    return make(155, 15, QStringLiteral("'%1' is not a recognized %2 option.").arg(datepart, function));
+}
+
+Error emptyObjectName()
+{
+    return make(1038, 15,
+                QStringLiteral("An object or column name is missing or empty. For SELECT INTO statements, verify "
+                               "each column has a name. For other statements, look for empty alias names. Aliases "
+                               "defined as \"\" or [] are not allowed. Change the alias to a valid name."), 5);
+}
+
+Error orderByNotInDistinct()
+{
+    return make(145, 15,
+                QStringLiteral("ORDER BY items must appear in the select list if SELECT DISTINCT is specified."));
+}
+
+Error unionColumnCount()
+{
+    return make(205, 16,
+                QStringLiteral("All queries combined using a UNION, INTERSECT or EXCEPT operator must have an equal "
+                               "number of expressions in their target lists."));
+}
+
 // ---- Data ----
 
+Error insertValueCountMismatch()
+{
+    return make(213, 16, QStringLiteral("Column name or number of supplied values does not match table definition."));
+}
+
+Error moreInsertColumnsThanValues()
+{
+    return make(109, 15,
+                QStringLiteral("There are more columns in the INSERT statement than values specified in the VALUES "
+                               "clause. The number of values in the VALUES clause must match the number of columns "
+                               "specified in the INSERT statement."));
+}
+
+Error fewerInsertColumnsThanValues()
+{
+    return make(110, 15,
+                QStringLiteral("There are fewer columns in the INSERT statement than values specified in the VALUES "
+                               "clause. The number of values in the VALUES clause must match the number of columns "
+                               "specified in the INSERT statement."));
+}
+
+Error selectFewerItemsThanInsert()
+{
+    return make(120, 15,
+                QStringLiteral("The select list for the INSERT statement contains fewer items than the insert list. "
+                               "The number of SELECT values must match the number of INSERT columns."));
+}
+
+Error selectMoreItemsThanInsert()
+{
+    return make(121, 15,
+                QStringLiteral("The select list for the INSERT statement contains more items than the insert list. "
+                               "The number of SELECT values must match the number of INSERT columns."));
+}
+
+Error nullNotAllowed(const QString &column, const QString &table, const QString &operation)
+{
+    return make(515, 16,
+                QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'; column does not allow "
+                               "nulls. %3 fails.").arg(column, table, operation), 2);
+}
+
+Error duplicateKeyUniqueIndex(const QString &object, const QString &index, const QStringList &keyValues)
+{
+    return make(2601, 14,
+                QStringLiteral("Cannot insert duplicate key row in object '%1' with unique index '%2'. The duplicate "
+                               "key value is (%3).").arg(object, index, keyList(keyValues)));
+}
+
+Error duplicateKeyPrimary(const QString &constraint, const QString &object, const QStringList &keyValues)
+{
+    return make(2627, 14,
+                QStringLiteral("Violation of PRIMARY KEY constraint '%1'. Cannot insert duplicate key in object "
+                               "'%2'. The duplicate key value is (%3).").arg(constraint, object, keyList(keyValues)));
+}
+
+Error duplicateKeyUnique(const QString &constraint, const QString &object, const QStringList &keyValues)
+{
+    return make(2627, 14,
+                QStringLiteral("Violation of UNIQUE KEY constraint '%1'. Cannot insert duplicate key in object "
+                               "'%2'. The duplicate key value is (%3).").arg(constraint, object, keyList(keyValues)));
+}
+
+Error createUniqueIndexDuplicate(const QString &object, const QString &index, const QStringList &keyValues)
+{
+    return make(1505, 16,
+                QStringLiteral("The CREATE UNIQUE INDEX statement terminated because a duplicate key was found for "
+                               "the object name '%1' and the index name '%2'. The duplicate key value is (%3).")
+                    .arg(object, index, keyList(keyValues)));
+}
+
+Error explicitIdentityValue(const QString &table)
+{
+    return make(544, 16,
+                QStringLiteral("Cannot insert explicit value for identity column in table '%1' when "
+                               "IDENTITY_INSERT is set to OFF.").arg(table));
+}
+
+Error updateIdentity(const QString &column)
+{
+    return make(8102, 16, QStringLiteral("Cannot update identity column '%1'.").arg(column));
+}
+
+Error addNotNullColumn(const QString &column, const QString &table)
+{
+    return make(4901, 16,
+                QStringLiteral("ALTER TABLE only allows columns to be added that can contain nulls, or have a "
+                               "DEFAULT definition specified, or the column being added is an identity or timestamp "
+                               "column, or alternatively if none of the previous conditions are satisfied the table "
+                               "must be empty to allow addition of this column. Column '%1' cannot be added to "
+                               "non-empty table '%2' because it does not satisfy these conditions.")
+                    .arg(column, table));
+}
+
+Error subqueryMultipleValues()
+{
+    return make(512, 16,
+                QStringLiteral("Subquery returned more than 1 value. This is not permitted when the subquery follows "
+                               "=, !=, <, <= , >, >= or when the subquery is used as an expression."));
+}
+
+Error truncation()
+{
+    return make(8152, 16, QStringLiteral("String or binary data would be truncated."), 14);
+}
+
+Error divideByZero()
+{
+    return make(8134, 16, QStringLiteral("Divide by zero error encountered."));
+}
+
+Error conversionFailed(const QString &source, const QString &value, const QString &target)
+{
+    return make(245, 16,
+                QStringLiteral("Conversion failed when converting the %1 value '%2' to data type %3.")
+                    .arg(source, value, target));
+}
+
+Error errorConverting(const QString &source, const QString &target)
+{
+    return make(8114, 16, QStringLiteral("Error converting data type %1 to %2.").arg(source, target), 5);
+}
+
+Error conversionOverflow(const QString &source, const QString &value, const QString &target)
+{
+    if (target == QLatin1String("int"))
+        return make(248, 16,
+                    QStringLiteral("The conversion of the %1 value '%2' overflowed an int column.").arg(source, value));
+    const QString internal = target == QLatin1String("tinyint") ? QStringLiteral("INT1") : QStringLiteral("INT2");
+    return make(244, 16,
+                QStringLiteral("The conversion of the %1 value '%2' overflowed an %3 column. Use a larger integer "
+                               "column.").arg(source, value, internal));
+}
+
+Error arithmeticOverflow(const QString &what, const QString &target)
+{
+    return make(8115, 16, QStringLiteral("Arithmetic overflow error converting %1 to data type %2.").arg(what, target),
+                2);
+}
+
+Error arithmeticOverflowValue(const QString &type, const QString &value)
+{
+    return make(220, 16, QStringLiteral("Arithmetic overflow error for data type %1, value = %2.").arg(type, value));
+}
+
+Error dateTimeFromString()
+{
+    return make(241, 16, QStringLiteral("Conversion failed when converting date and/or time from character string."));
+}
+
+Error dateTimeOutOfRange(const QString &source, const QString &target)
+{
+    return make(242, 16,
+                QStringLiteral("The conversion of a %1 data type to a %2 data type resulted in an out-of-range value.")
+                    .arg(source, target), 3);
+}
+
+Error moneyFromString()
+{
+    return make(235, 16, QStringLiteral("Cannot convert a char value to money. The char value has incorrect syntax."),
+                0);
+}
+
+Error uniqueidentifierFromString()
+{
+    return make(8169, 16,
+                QStringLiteral("Conversion failed when converting from a character string to uniqueidentifier."), 2);
+}
+
+Error operandTypeClash(const QString &left, const QString &right)
+{
+    return make(206, 16, QStringLiteral("Operand type clash: %1 is incompatible with %2").arg(left, right), 2);
+}
+
+Error implicitConversion(const QString &source, const QString &target)
+{
+    return make(257, 16,
+                QStringLiteral("Implicit conversion from data type %1 to %2 is not allowed. Use the CONVERT function "
+                               "to run this query.").arg(source, target), 3);
+}
+
+Error explicitConversion(const QString &source, const QString &target)
+{
+    return make(529, 16, QStringLiteral("Explicit conversion from data type %1 to %2 is not allowed.").arg(source, target),
+                2);
+}
+
+Error dateAddOverflow(const QString &type)
+{
+    return make(517, 16, QStringLiteral("Adding a value to a '%1' column caused an overflow.").arg(type));
+}
+
+Error invalidFloatingPoint()
+{
+    return make(3623, 16, QStringLiteral("An invalid floating point operation occurred."));
+}
+
+Error dateDiffOverflow()
+{
+    return make(535, 16,
+                QStringLiteral("The datediff function resulted in an overflow. The number of dateparts separating two "
+                               "date/time instances is too large. Try to use datediff with a less precise datepart."));
+}
+
+Error invalidLengthParameter(const QString &function)
+{
+    return make(536, 16, QStringLiteral("Invalid length parameter passed to the %1 function.").arg(function));
+}
+
+Error invalidSubstringLength()
+{
+    return make(537, 16, QStringLiteral("Invalid length parameter passed to the LEFT or SUBSTRING function."));
+}
+
+Error sizeTooLarge(int size, const QString &what, const QString &name, int max)
+{
+    return make(131, 15,
+                QStringLiteral("The size (%1) given to the %2 '%3' exceeds the maximum allowed for any data type (%4).")
+                    .arg(size).arg(what, name).arg(max), 2);
+}
+
+Error invalidLength(int line, int value)
+{
+    return make(1001, 15, QStringLiteral("Line %1: Length or precision specification %2 is invalid.").arg(line).arg(value));
+}
+
+Error precisionTooLarge(int ordinal, int precision)
+{
+    return make(2750, 16,
+                QStringLiteral("Column or parameter #%1: Specified column precision %2 is greater than the maximum "
+                               "precision of 38.").arg(ordinal).arg(precision));
+}
+
+Error scaleAbovePrecision()
+{
+    return make(192, 16, QStringLiteral("The scale must be less than or equal to the precision."));
+}
+
 // ---- Server, logins and databases ----
+
+Error databaseMissing(const QString &database)
+{
+    return make(911, 16,
+                QStringLiteral("Database '%1' does not exist. Make sure that the name is entered correctly.").arg(database));
+}
+
+Error databaseExists(const QString &database)
+{
+    return make(1801, 16, QStringLiteral("Database '%1' already exists. Choose a different database name.").arg(database),
+                3);
+}
+
+Error cannotOpenDatabase(const QString &database)
+{
+    return make(4060, 11,
+                QStringLiteral("Cannot open database \"%1\" requested by the login. The login failed.").arg(database));
+}
+
+Error loginFailed(const QString &login)
+{
+    return make(18456, 14, QStringLiteral("Login failed for user '%1'.").arg(login));
+}
+
+Error permissionDenied(const QString &statement, const QString &database)
+{
+    return make(262, 14, QStringLiteral("%1 permission denied in database '%2'.").arg(statement, database));
+}
+
+Error unknownLanguage(const QString &language)
+{
+    return make(2740, 16,
+                QStringLiteral("SET LANGUAGE failed because '%1' is not an official language name or a language alias "
+                               "on this SQL Server.").arg(language));
+}
+
+Error invalidDateFormat(const QString &format)
+{
+    return make(2741, 16, QStringLiteral("SET DATEFORMAT date order '%1' is invalid.").arg(format));
+}
+
+Error dateFirstOutOfRange(int value)
+{
+    return make(2742, 16, QStringLiteral("SET DATEFIRST %1 is out of range.").arg(value));
+}
+
+Error loginExists(const QString &login)
+{
+    return make(15025, 16, QStringLiteral("The server principal '%1' already exists.").arg(login), 2);
+}
+
+Error loginMissing(const QString &login)
+{
+    return make(15151, 16,
+                QStringLiteral("Cannot find the login '%1', because it does not exist or you do not have permission.")
+                    .arg(login));
+}
 
 } // namespace tsql::errors

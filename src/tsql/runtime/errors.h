@@ -1,13 +1,16 @@
 // Every server error the engine raises: one factory per SQL Server message
-// number, worded exactly as SQL Server words it.
+// number, worded exactly as SQL Server words it. Each returns the error with
+// SQL Server's level and state; the executor sets the line.
 #pragma once
 
 #include "tsql/engine/server_message.h"
 
+#include <QStringList>
+
 namespace tsql::errors {
 
-// Builds an error of the given number, level and text (state 1, line unset).
-Error make(int number, int severity, const QString &text);
+// Builds an error of the given number, level and text (line unset).
+Error make(int number, int severity, const QString &text, int state = 1);
 
 // ---- Syntax (parser) ----
 Error syntaxNear(const QString &token);           // 102
@@ -15,9 +18,101 @@ Error syntaxNearKeyword(const QString &keyword);  // 156
 Error unclosedQuote(const QString &rest);         // 105
 
 // ---- Names and objects ----
+Error invalidColumn(const QString &column);                              // 207
+Error invalidObject(const QString &object);                              // 208
+Error ambiguousColumn(const QString &column);                            // 209
+Error multiPartIdentifier(const QString &identifier);                    // 4104
+Error objectExists(const QString &object);                               // 2714
+Error duplicateColumnName(const QString &column, const QString &table);  // 2705
+Error columnNotInTarget(const QString &column);                          // 1911
+Error cannotFindObject(const QString &object);                           // 4902
+Error truncateObjectMissing(const QString &object);                      // 4701
+// operation: "ALTER TABLE ALTER COLUMN" or "ALTER TABLE DROP COLUMN".
+Error columnNotInTable(const QString &operation, const QString &column, const QString &table); // 4924
+Error objectDependsOnColumn(const QString &object, const QString &column);                    // 5074
+Error columnAccessed(const QString &operation, const QString &column);                        // 4922
+// kind: "table", "index", "view", "procedure", "function", "trigger", "database".
+Error cannotDrop(const QString &kind, const QString &name);              // 3701
+Error databaseInUse(const QString &database);                            // 3702
+Error procedureNotFound(const QString &procedure);                       // 2812
+Error notAConstraint(const QString &name);                               // 3728
+Error couldNotDropConstraint();                                          // 3727
+Error indexExists(const QString &index, const QString &table);           // 1913
+Error couldNotCreateConstraint();                                        // 1750
+Error primaryKeyExists(const QString &table);                            // 1779
+Error nullablePrimaryKey(const QString &table);                          // 8111
+Error multipleIdentity(const QString &table);                            // 2744
+Error unknownType(int ordinal, const QString &type);                     // 2715
+Error undefinedSystemType(const QString &type);                          // 243 (CAST/CONVERT)
+Error notInGroupBy(const QString &column);                               // 8120
+Error notBuiltinFunction(const QString &function);                       // 195
+Error functionArgCount(const QString &function, int count);              // 174
+Error functionArgRange(const QString &function, int minArgs, int maxArgs); // 189
+Error undeclaredVariable(const QString &variable);                       // 137
+Error nameNotPermitted(const QString &name);                             // 128
+Error nonBooleanCondition(const QString &near);                          // 4145
+Error invalidDatePart(const QString &datepart, const QString &function); // 155
+Error emptyObjectName();                                                 // 1038
+Error orderByNotInDistinct();                                            // 145
+Error unionColumnCount();                                                // 205
 
 // ---- Data ----
+Error insertValueCountMismatch();                                        // 213
+Error moreInsertColumnsThanValues();                                     // 109
+Error fewerInsertColumnsThanValues();                                    // 110
+Error selectFewerItemsThanInsert();                                      // 120
+Error selectMoreItemsThanInsert();                                       // 121
+// operation: "INSERT" or "UPDATE"; table as 'DB.dbo.T'.
+Error nullNotAllowed(const QString &column, const QString &table, const QString &operation); // 515
+// object as 'dbo.T'; keyValues already formatted (keyValueText).
+Error duplicateKeyUniqueIndex(const QString &object, const QString &index, const QStringList &keyValues);     // 2601
+Error duplicateKeyPrimary(const QString &constraint, const QString &object, const QStringList &keyValues);    // 2627
+Error duplicateKeyUnique(const QString &constraint, const QString &object, const QStringList &keyValues);     // 2627
+Error createUniqueIndexDuplicate(const QString &object, const QString &index, const QStringList &keyValues);  // 1505
+Error explicitIdentityValue(const QString &table);                       // 544
+Error updateIdentity(const QString &column);                             // 8102
+Error addNotNullColumn(const QString &column, const QString &table);     // 4901
+Error subqueryMultipleValues();                                          // 512
+Error truncation();                                                      // 8152
+Error divideByZero();                                                    // 8134
+// source: "varchar"/"nvarchar"; target: "int", "bit", ...
+Error conversionFailed(const QString &source, const QString &value, const QString &target);  // 245
+Error errorConverting(const QString &source, const QString &target);                         // 8114
+// text too large for int (248) or for smallint/tinyint (244, "INT2"/"INT1").
+Error conversionOverflow(const QString &source, const QString &value, const QString &target); // 248 / 244
+// what: "expression", "numeric", "int", "varchar", ...
+Error arithmeticOverflow(const QString &what, const QString &target);                        // 8115
+Error arithmeticOverflowValue(const QString &type, const QString &value);                    // 220
+Error dateTimeFromString();                                                                  // 241
+Error dateTimeOutOfRange(const QString &source, const QString &target);                      // 242
+Error moneyFromString();                                                                     // 235
+Error uniqueidentifierFromString();                                                          // 8169
+Error operandTypeClash(const QString &left, const QString &right);                           // 206
+Error implicitConversion(const QString &source, const QString &target);                      // 257
+Error explicitConversion(const QString &source, const QString &target);                      // 529
+Error dateAddOverflow(const QString &type);                                                  // 517
+Error invalidFloatingPoint();                                                                // 3623
+Error dateDiffOverflow();                                                                    // 535
+// function: "left", "right", "substring", "replicate", ...
+Error invalidLengthParameter(const QString &function);                                      // 536
+Error invalidSubstringLength();                                                              // 537
+// what: "type" or "column".
+Error sizeTooLarge(int size, const QString &what, const QString &name, int max);             // 131
+Error invalidLength(int line, int value);                                                    // 1001
+Error precisionTooLarge(int ordinal, int precision);                                         // 2750
+Error scaleAbovePrecision();                                                                 // 192
 
 // ---- Server, logins and databases ----
+Error databaseMissing(const QString &database);                          // 911
+Error databaseExists(const QString &database);                           // 1801
+Error cannotOpenDatabase(const QString &database);                       // 4060
+Error loginFailed(const QString &login);                                 // 18456
+// statement: "CREATE DATABASE", ...
+Error permissionDenied(const QString &statement, const QString &database); // 262
+Error unknownLanguage(const QString &language);                          // 2740
+Error invalidDateFormat(const QString &format);                          // 2741
+Error dateFirstOutOfRange(int value);                                    // 2742
+Error loginExists(const QString &login);                                 // 15025
+Error loginMissing(const QString &login);                                // 15151
 
 } // namespace tsql::errors

@@ -1,0 +1,119 @@
+// Math built-ins: ABS, ROUND, FLOOR, CEILING, SIGN, POWER, SQRT, ISNUMERIC.
+// Integers stay integers; other numbers are REAL.
+#include "tsql/runtime/functions.h"
+
+#include "tsql/runtime/errors.h"
+#include "tsql/runtime/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tsql::runtime {
+
+namespace {
+
+bool isIntegerArg(const Call &call, int i)
+{
+    return call.sqliteType(i) == SQLITE_INTEGER;
+}
+
+} // namespace
+
+void fnAbs(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    if (isIntegerArg(call, 0)) {
+        const qint64 v = call.integer(0);
+        if (v == std::numeric_limits<qint64>::min())
+            throw errors::arithmeticOverflow(QStringLiteral("expression"), QStringLiteral("bigint"));
+        return call.resultInteger(v < 0 ? -v : v);
+    }
+    call.resultReal(std::fabs(call.real(0)));
+}
+
+// ROUND(x, digits [, truncate])
+void fnRound(Call &call)
+{
+    if (call.isNull(0) || call.isNull(1))
+        return call.resultNull();
+    const int digits = static_cast<int>(std::clamp<qint64>(call.integer(1), -38, 38));
+    const bool truncate = call.count() > 2 && !call.isNull(2) && call.integer(2) != 0;
+    if (isIntegerArg(call, 0)) {
+        const qint64 v = call.integer(0);
+        if (digits >= 0)
+            return call.resultInteger(v);
+        const double r = truncate ? numbers::truncateTo(static_cast<double>(v), digits)
+                                  : numbers::roundHalfAway(static_cast<double>(v), digits);
+        return call.resultInteger(static_cast<qint64>(r));
+    }
+    const double v = call.real(0);
+    call.resultReal(truncate ? numbers::truncateTo(v, digits) : numbers::roundHalfAway(v, digits));
+}
+
+void fnFloor(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    if (isIntegerArg(call, 0))
+        return call.resultInteger(call.integer(0));
+    call.resultReal(std::floor(call.real(0)));
+}
+
+void fnCeiling(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    if (isIntegerArg(call, 0))
+        return call.resultInteger(call.integer(0));
+    call.resultReal(std::ceil(call.real(0)));
+}
+
+void fnSign(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    if (isIntegerArg(call, 0)) {
+        const qint64 v = call.integer(0);
+        return call.resultInteger(v > 0 ? 1 : v < 0 ? -1 : 0);
+    }
+    const double v = call.real(0);
+    call.resultReal(v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0);
+}
+
+// POWER keeps the type of its first argument: POWER(2, -1) is 0.
+void fnPower(Call &call)
+{
+    if (call.anyNull())
+        return call.resultNull();
+    const double result = std::pow(call.real(0), call.real(1));
+    if (!std::isfinite(result))
+        throw errors::arithmeticOverflow(QStringLiteral("expression"), QStringLiteral("float"));
+    if (isIntegerArg(call, 0)) {
+        if (std::fabs(result) >= 9.2233720368547758e18)
+            throw errors::arithmeticOverflow(QStringLiteral("expression"), QStringLiteral("bigint"));
+        return call.resultInteger(static_cast<qint64>(std::trunc(result)));
+    }
+    call.resultReal(result);
+}
+
+void fnSqrt(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    const double v = call.real(0);
+    if (v < 0)
+        throw errors::invalidFloatingPoint();
+    call.resultReal(std::sqrt(v));
+}
+
+void fnIsNumeric(Call &call)
+{
+    switch (call.sqliteType(0)) {
+    case SQLITE_NULL: case SQLITE_BLOB: return call.resultInteger(0);
+    case SQLITE_INTEGER: case SQLITE_FLOAT: return call.resultInteger(1);
+    default: return call.resultInteger(numbers::looksNumeric(call.text(0)) ? 1 : 0);
+    }
+}
+
+} // namespace tsql::runtime
