@@ -1,4 +1,6 @@
 // GuncelNAV: the module updater of every workstation.
+#include "ui/screenshot.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -7,6 +9,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("  Güncelleme Modülü"));
+    window.resize(460, 300);
     window.show();
+    navirko::ScreenshotWhenShown(window, QStringLiteral("guncelnav"));
     return app.exec();
 }
