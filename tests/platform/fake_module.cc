@@ -1,0 +1,22 @@
+// Stand-in for a module program: navirko_fake_module CLASS announces CLASS,
+// prints "ready" and runs until it is ended.
+#include "platform/window_class_processes.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    const navirko::WindowClassAnnouncement announcement(QString::fromLocal8Bit(argv[1]));
+    if (!announcement.IsActive()) {
+        std::fprintf(stderr, "%s\n", qPrintable(announcement.ErrorText()));
+        return 1;
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+    return app.exec();
+}
