@@ -5,6 +5,8 @@
 #include "tsql/runtime/register.h"
 #include "tsql/runtime/session_settings.h"
 
+#include "runtime_printers.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

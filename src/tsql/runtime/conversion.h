@@ -2,6 +2,7 @@
 // representation described in types.h.
 #pragma once
 
+#include "tsql/engine/server_message.h"
 #include "tsql/runtime/session_settings.h"
 #include "tsql/runtime/types.h"
 
