@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
+inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
