@@ -56,7 +56,7 @@ OutputFile::~OutputFile()
 
 bool OutputFile::write(const void *data, std::size_t size)
 {
-    return std::fwrite(data, 1, size, m_file) == size;
+    return size == 0 || std::fwrite(data, 1, size, m_file) == size;
 }
 
 bool OutputFile::commit(unsigned permissions, std::time_t mtime, std::string &error)
