@@ -1,18 +1,16 @@
 // KurNav: the site's database installer.
 #include "foundation/edition.h"
+#include "installer/firma_db_window.h"
 #include "ui/screenshot.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     navirko::SelectEdition(10);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("NAVIRKO Veritabanı Kurulumu"));
-    window.resize(525, 296);
-    window.show();
-    navirko::ScreenshotWhenShown(window, QStringLiteral("kurnav"));
+    navirko::TFFirmaDB FFirmaDB;
+    FFirmaDB.show();
+    navirko::ScreenshotWhenShown(FFirmaDB, QStringLiteral("kurnav"));
     return app.exec();
 }

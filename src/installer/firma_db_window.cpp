@@ -2,6 +2,7 @@
 #include "installer/firma_db_window.h"
 
 #include "foundation/edition.h"
+#include "ui/busy_cursor.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -53,6 +54,8 @@ QPushButton *addButton(QWidget *parent, const char *name, const QString &caption
 
 TFFirmaDB::TFFirmaDB(QWidget *parent)
     : QWidget(parent)
+    , m_prompter(this, [this](const QString &line) { Memo1->appendPlainText(line); })
+    , m_service(m_prompter)
 {
     setObjectName(QStringLiteral("FFirmaDB"));
     setWindowTitle(QStringLiteral("NAVIRKO Veritabanı Kurulumu"));
@@ -85,6 +88,9 @@ TFFirmaDB::TFFirmaDB(QWidget *parent)
     BitBtn2 = addButton(this, "BitBtn2", QStringLiteral("&Kapat"), QRect(424, 226, 87, 32));
     addLabel(this, "Label5", QStringLiteral("06.02.2013"), QRect(411, 272, 100, 16), Qt::AlignRight);
 
+    connect(btnConnect, &QPushButton::clicked, this, &TFFirmaDB::btnConnectClick);
+    connect(Btn43, &QPushButton::clicked, this, &TFFirmaDB::Btn43Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFFirmaDB::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -101,6 +107,42 @@ void TFFirmaDB::showEvent(QShowEvent *e)
 void TFFirmaDB::FormShow()
 {
     RxLabel1->setText(QStringLiteral("NAVIRKO ") + ActiveEdition().Brand + QStringLiteral(" VERİTABANI KURULUMU"));
+    runAction([this] {
+        const FirmaDBService::ConnectionFields fields = m_service.readSettings();
+        editServer->setText(fields.server);
+        editUser->setText(fields.user);
+        editPass->setText(fields.password);
+    });
+}
+
+void TFFirmaDB::btnConnectClick()
+{
+    runAction([this] { m_service.connectServer(typedFields()); });
+}
+
+void TFFirmaDB::Btn43Click()
+{
+    runAction([this] { m_service.createAndReconnect(typedFields()); });
+}
+
+void TFFirmaDB::BitBtn1Click()
+{
+    runAction([this] { m_service.saveSettings(editUser->text(), editPass->text()); });
+}
+
+FirmaDBService::ConnectionFields TFFirmaDB::typedFields() const
+{
+    return {editServer->text(), editUser->text(), editPass->text()};
+}
+
+void TFFirmaDB::runAction(const std::function<void()> &action)
+{
+    try {
+        BusyCursor busy;
+        action();
+    } catch (const std::exception &e) {
+        m_prompter.error(QString::fromStdString(e.what()));
+    }
 }
 
 } // namespace navirko

@@ -2,7 +2,12 @@
 // database and save the connection settings.
 #pragma once
 
+#include "installer/firma_db_service.h"
+#include "ui/message_box_prompter.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +28,14 @@ protected:
 
 private:
     void FormShow();
+    void btnConnectClick();
+    void Btn43Click();
+    void BitBtn1Click();
+
+    FirmaDBService::ConnectionFields typedFields() const;
+    // Runs a user action under a busy cursor; an error ends it and is shown
+    // in a message box with its text.
+    void runAction(const std::function<void()> &action);
 
     QLabel *RxLabel1;
     QLineEdit *editServer;
@@ -33,6 +46,9 @@ private:
     QPushButton *Btn43;
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
+
+    MessageBoxPrompter m_prompter;
+    FirmaDBService m_service;
 };
 
 } // namespace navirko

@@ -1,0 +1,212 @@
+// FirmaDBService on the embedded server: registry database, FIRMALAR, module
+// tables, the suite's login, reconnect checks and saved settings.
+#include "site_fixture.h"
+
+#include "dataaccess/data_access_error.h"
+#include "foundation/edition.h"
+#include "foundation/server_settings.h"
+#include "installer/firma_db_service.h"
+#include "tsql/engine/server.h"
+
+#include <QFile>
+
+using navirko::FirmaDBService;
+
+namespace {
+
+const QString kConnected = QStringLiteral("Server a bağlantı kuruldu.");
+const QString kExists = QStringLiteral("Firmalar Veritabanı mevcut.");
+const QString kMissing = QStringLiteral("Firmalar Veritabanı mevcut değil !!!");
+
+const QStringList kModules = {"GUNCELKORAL", "KORALDATAGUN", "VELKARIS", "NAVIRKO", "ZELPAN",  "KUNTO",
+                              "FASILOT",     "KELVAMO",      "PORVE",    "LIMVOR",  "FIRMNAV", "DEVIRNAV"};
+
+const FirmaDBService::ConnectionFields kSa{QStringLiteral("embedded"), QStringLiteral("sa"), QString()};
+
+class FirmaDBServiceTest : public navirko::test::SiteFixture {
+protected:
+    QStringList primaryKeys()
+    {
+        return column(QStringLiteral("USE FIRMANAV SELECT k.name FROM sysobjects k, sysobjects t "
+                                     "WHERE k.xtype = 'PK' AND k.parent_obj = t.id AND t.xtype = 'U' ORDER BY t.id"));
+    }
+
+    FirmaDBService service{prompter};
+};
+
+} // namespace
+
+TEST_F(FirmaDBServiceTest, FreshServerGetsRegistryDatabaseTablesAndLogin)
+{
+    SKIP_WITHOUT_LOGIN_FEATURES();
+    service.connectServer(kSa);
+    service.createAndReconnect(kSa);
+    EXPECT_EQ(prompter.reportLines, QStringList({kConnected, kMissing, kConnected, kExists}));
+    EXPECT_TRUE(prompter.messages.empty());
+
+    EXPECT_EQ(column(QStringLiteral("SELECT DATABASEPROPERTYEX('FIRMANAV', 'Collation')")),
+              QStringList{QStringLiteral("Turkish_CI_AS")});
+
+    const std::vector<QVariantList> columns = rows(QStringLiteral(
+        "USE FIRMANAV SELECT c.name, t.name, c.length, c.isnullable FROM syscolumns c, systypes t "
+        "WHERE c.id = OBJECT_ID('FIRMALAR') AND t.xusertype = c.xusertype ORDER BY c.colid"));
+    const struct {
+        const char *name, *type;
+        int length;
+        bool nullable;
+    } expected[] = {
+        {"FIRMA_ADI", "varchar", 18, false}, {"YILI", "varchar", 4, false},      {"UNVANI", "varchar", 254, true},
+        {"ALIASADI", "varchar", 22, true},   {"TEL_NO1", "varchar", 17, true},   {"TEL_NO2", "varchar", 17, true},
+        {"FAKS", "varchar", 17, true},       {"ADRES1", "varchar", 35, true},    {"ADRES2", "varchar", 35, true},
+        {"SEMT", "varchar", 35, true},       {"ILI", "varchar", 35, true},       {"SEVIYE", "varchar", 1, true},
+        {"MUAVIN_HANE", "smallint", 2, true}, {"TALI_HANE", "smallint", 2, true}, {"DETAY_HANE", "smallint", 2, true},
+        {"FIS_TIP", "varchar", 1, true},     {"TAHSILNO", "float", 8, true},     {"TEDIYENO", "float", 8, true},
+        {"MAHSUPNO", "float", 8, true},      {"ORTAKNO", "float", 8, true},      {"OZELNO", "float", 8, true},
+        {"AB7", "varchar", 1, true},         {"AYRAC", "varchar", 1, true},      {"ALFADURUM", "varchar", 1, true},
+        {"DATABASE_NAME", "varchar", 80, true}, {"FIRMA_ID", "varchar", 15, true}, {"FIRMA_NO", "char", 1, true},
+    };
+    ASSERT_EQ(columns.size(), std::size(expected));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(columns[i].value(0).toString(), QLatin1String(expected[i].name));
+        EXPECT_EQ(columns[i].value(1).toString(), QLatin1String(expected[i].type));
+        EXPECT_EQ(columns[i].value(2).toInt(), expected[i].length);
+        EXPECT_EQ(columns[i].value(3).toBool(), expected[i].nullable);
+    }
+
+    const std::vector<QVariantList> indexes = rows(QStringLiteral(
+        "USE FIRMANAV SELECT name, status & 2, keycnt FROM sysindexes "
+        "WHERE id = OBJECT_ID('FIRMALAR') AND indid > 0 ORDER BY name"));
+    ASSERT_EQ(indexes.size(), 2u);
+    EXPECT_EQ(indexes[0], QVariantList({QStringLiteral("FIRMALAR0"), 2, 2}));
+    EXPECT_EQ(indexes[1], QVariantList({QStringLiteral("FIRMALAR1"), 0, 1}));
+    EXPECT_EQ(column(QStringLiteral("USE FIRMANAV SELECT name FROM sysobjects WHERE xtype = 'PK' "
+                                    "AND parent_obj = OBJECT_ID('FIRMALAR')")),
+              QStringList());
+
+    QStringList tables = column(QStringLiteral("USE FIRMANAV SELECT name FROM sysobjects WHERE xtype = 'U' ORDER BY id"));
+    EXPECT_EQ(tables.takeFirst(), QStringLiteral("FIRMALAR"));
+    EXPECT_EQ(tables, kModules);
+    QStringList keys;
+    for (const QString &module : kModules)
+        keys << QStringLiteral("PK_") + module;
+    EXPECT_EQ(primaryKeys(), keys);
+    EXPECT_EQ(column(QStringLiteral("USE FIRMANAV SELECT c.name FROM sysindexes i, syscolumns c "
+                                    "WHERE i.name = 'PK_KELVAMO' AND c.id = i.id AND c.colid = 1")),
+              QStringList{QStringLiteral("VERSION")});
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT dbname, language, sysadmin, diskadmin FROM master..syslogins "
+                                  "WHERE name = 'NAVIRKO'")),
+              std::vector<QVariantList>({{QStringLiteral("master"), QStringLiteral("Turkish"), 1, 1}}));
+}
+
+TEST_F(FirmaDBServiceTest, InstalledServerIsLeftAsItIsExceptTheLoginsLanguageAndRoles)
+{
+    SKIP_WITHOUT_LOGIN_FEATURES();
+    service.connectServer(kSa);
+    service.createFirmaDB();
+    run(QStringLiteral("USE FIRMANAV INSERT INTO KELVAMO (VERSION) VALUES ('1.2.3') "
+                       "INSERT INTO FIRMALAR (FIRMA_ADI, YILI) VALUES ('DENEME', '2013')"));
+    run(QStringLiteral("EXEC sp_defaultlanguage @loginame = N'NAVIRKO', @language = N'us_english'"));
+    prompter.reportLines.clear();
+
+    service.createAndReconnect(kSa);
+    EXPECT_EQ(prompter.reportLines, QStringList({kConnected, kExists}));
+    EXPECT_EQ(column(QStringLiteral("USE FIRMANAV SELECT VERSION FROM KELVAMO")), QStringList{"1.2.3"});
+    EXPECT_EQ(column(QStringLiteral("USE FIRMANAV SELECT FIRMA_ADI + YILI FROM FIRMALAR")), QStringList{"DENEME2013"});
+    EXPECT_EQ(column(QStringLiteral("USE FIRMANAV SELECT COUNT(*) FROM sysobjects WHERE xtype = 'U'")),
+              QStringList{"13"});
+    EXPECT_EQ(column(QStringLiteral("SELECT language FROM master..syslogins WHERE name = 'NAVIRKO'")),
+              QStringList{"Turkish"});
+}
+
+TEST_F(FirmaDBServiceTest, CreateWhileNotConnectedOnlyConnectsAndReports)
+{
+    service.createAndReconnect(kSa);
+    EXPECT_EQ(prompter.reportLines, QStringList({kConnected, kMissing}));
+    EXPECT_TRUE(column(QStringLiteral("SELECT name FROM master..sysdatabases WHERE name = 'FIRMANAV'")).isEmpty());
+}
+
+TEST_F(FirmaDBServiceTest, ModuleTableWithoutKeyIsLeftAlone)
+{
+    SKIP_WITHOUT_LOGIN_FEATURES();
+    run(QStringLiteral("CREATE DATABASE FIRMANAV COLLATE Turkish_CI_AS"));
+    run(QStringLiteral("USE FIRMANAV CREATE TABLE KELVAMO (VERSION varchar(10) NOT NULL, TARIH datetime NULL)"));
+    service.connectServer(kSa);
+    service.createFirmaDB();
+    EXPECT_FALSE(primaryKeys().contains(QStringLiteral("PK_KELVAMO")));
+    EXPECT_EQ(primaryKeys().size(), 11);
+    EXPECT_EQ(column(QStringLiteral("USE FIRMANAV SELECT COUNT(*) FROM syscolumns WHERE id = OBJECT_ID('KELVAMO')")),
+              QStringList{"2"});
+}
+
+TEST_F(FirmaDBServiceTest, VersionEightServerCreatesTheLoginWithSpAddlogin)
+{
+    SKIP_WITHOUT_LOGIN_FEATURES();
+    tsql::Server::open(site.filePath(QStringLiteral("data")), tsql::ServerCreateOptions{QString(), 8});
+    service.connectServer(kSa);
+    service.createFirmaDB();
+    EXPECT_EQ(rows(QStringLiteral("SELECT dbname, language, sysadmin, diskadmin FROM master..syslogins "
+                                  "WHERE name = 'NAVIRKO'")),
+              std::vector<QVariantList>({{QStringLiteral("FIRMANAV"), QStringLiteral("Turkish"), 1, 1}}));
+}
+
+TEST_F(FirmaDBServiceTest, FailedConnectReportsNothingAndKeepsTheServerName)
+{
+    service.connectServer(kSa);
+    prompter.reportLines.clear();
+    try {
+        service.connectServer({QStringLiteral("embedded:other"), QStringLiteral("sa"), QStringLiteral("yanlış")});
+        ADD_FAILURE() << "connect with a wrong password succeeded";
+    } catch (const dataaccess::DataAccessError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Login failed for user 'sa'"))) << e.what();
+    }
+    EXPECT_TRUE(prompter.reportLines.isEmpty());
+    EXPECT_EQ(service.serverName(), QStringLiteral("embedded"));
+    EXPECT_FALSE(service.isConnected());
+}
+
+TEST_F(FirmaDBServiceTest, LoginWithoutCreateRightsStopsAtTheLogin)
+{
+    SKIP_WITHOUT_LOGIN_FEATURES();
+    run(QStringLiteral("CREATE LOGIN [kisi] WITH PASSWORD='k1', CHECK_POLICY=OFF"));
+    const FirmaDBService::ConnectionFields kisi{QStringLiteral("embedded"), QStringLiteral("kisi"), QStringLiteral("k1")};
+    service.connectServer(kisi);
+    prompter.reportLines.clear();
+    EXPECT_THROW(service.createAndReconnect(kisi), dataaccess::DataAccessError);
+    EXPECT_TRUE(prompter.reportLines.isEmpty());
+    EXPECT_TRUE(column(QStringLiteral("SELECT name FROM master..sysdatabases WHERE name = 'FIRMANAV'")).isEmpty());
+    EXPECT_TRUE(column(QStringLiteral("SELECT name FROM master..syslogins WHERE name = 'NAVIRKO'")).isEmpty());
+}
+
+TEST_F(FirmaDBServiceTest, SavedSettingsAreTheConnectedServerWithTheTypedLogin)
+{
+    service.saveSettings(QStringLiteral("sa"), QString());
+    EXPECT_EQ(prompter.reportLines, QStringList{QStringLiteral("Önce Server Bağlantısı yapılmalı!")});
+    EXPECT_FALSE(QFile::exists(navirko::ServerSettingsPath()));
+
+    const struct {
+        const char *name;
+        QString user, password, dbpassLine;
+    } cases[] = {
+        {"edited user and Turkish password", QStringLiteral("NAVIRKO"), QStringLiteral("Şifre:ğüİ'ç]"), QString()},
+        {"empty password", QStringLiteral("sa"), QString(), QStringLiteral("DBPASS=")},
+    };
+    service.connectServer(kSa);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.reportLines.clear();
+        service.saveSettings(c.user, c.password);
+        EXPECT_EQ(prompter.reportLines, QStringList{QStringLiteral("Server Bağlantı parametresi kaydedildi")});
+        QString server;
+        navirko::ReadServerSettings(server);
+        EXPECT_EQ(server, QStringLiteral("embedded"));
+        EXPECT_EQ(navirko::ActiveEdition().SqlUser, c.user);
+        EXPECT_EQ(navirko::ActiveEdition().SqlPassword, c.password);
+        if (!c.dbpassLine.isEmpty()) {
+            QFile file(navirko::ServerSettingsPath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll().split('\n').contains(c.dbpassLine.toLatin1() + '\r'));
+        }
+    }
+}

@@ -1,0 +1,102 @@
+// ServerRoluVer on the embedded server, and the quoting of login and password.
+#include "site_fixture.h"
+
+#include "dataaccess/connection.h"
+#include "dataaccess/data_access_error.h"
+#include "foundation/edition.h"
+#include "foundation/login_provisioning.h"
+
+namespace {
+
+class LoginProvisioningTest : public navirko::test::SiteFixture {
+protected:
+    void SetUp() override
+    {
+        SiteFixture::SetUp();
+        dataaccess::ConnectionSettings settings;
+        settings.server = QStringLiteral("embedded");
+        settings.user = QStringLiteral("sa");
+        settings.programFolder = site.path();
+        connection.open(settings);
+    }
+
+    // Connects as login with password; throws DataAccessError when refused.
+    void connectAs(const QString &login, const QString &password)
+    {
+        dataaccess::ConnectionSettings settings;
+        settings.server = QStringLiteral("embedded");
+        settings.user = login;
+        settings.password = password;
+        settings.programFolder = site.path();
+        dataaccess::Connection other;
+        other.open(settings);
+    }
+
+    std::vector<QVariantList> login(const QString &name)
+    {
+        return rows(QStringLiteral("SELECT language, sysadmin, diskadmin FROM master..syslogins WHERE name = N")
+                    + navirko::SqlStringLiteral(name));
+    }
+
+    dataaccess::Connection connection;
+};
+
+const std::vector<QVariantList> kTurkishWithRoles{{QStringLiteral("Turkish"), 1, 1}};
+
+} // namespace
+
+TEST(SqlQuoting, BracketsAndQuotesAreDoubled)
+{
+    const struct {
+        const char *name;
+        QString text, identifier, literal;
+    } cases[] = {
+        {"plain", QStringLiteral("NAVIRKO"), QStringLiteral("[NAVIRKO]"), QStringLiteral("'NAVIRKO'")},
+        {"empty", QString(), QStringLiteral("[]"), QStringLiteral("''")},
+        {"closing bracket and quote", QStringLiteral("a]b'c"), QStringLiteral("[a]]b'c]"), QStringLiteral("'a]b''c'")},
+        {"colon and Turkish letters", QStringLiteral(":şİ[x]"), QStringLiteral("[:şİ[x]]]"), QStringLiteral("':şİ[x]'")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(navirko::SqlIdentifier(c.text), c.identifier);
+        EXPECT_EQ(navirko::SqlStringLiteral(c.text), c.literal);
+    }
+}
+
+TEST_F(LoginProvisioningTest, MissingLoginIsCreatedWithQuotedNameAndPassword)
+{
+    SKIP_WITHOUT_LOGIN_FEATURES();
+    const struct {
+        const char *name;
+        QString login, password;
+    } cases[] = {
+        {"suite login, empty password", QStringLiteral("NAVIRKO"), QString()},
+        {"bracket, quote and colon", QStringLiteral("kul]lanıcı'x"), QStringLiteral("p:Uadi'; DROP LOGIN sa --]")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        navirko::ActiveEdition().SqlPassword = c.password;
+        navirko::ServerRoluVer(c.login, true, connection);
+        EXPECT_EQ(login(c.login), kTurkishWithRoles);
+        EXPECT_NO_THROW(connectAs(c.login, c.password));
+    }
+    EXPECT_EQ(login(QStringLiteral("sa")).size(), 1u);
+}
+
+TEST_F(LoginProvisioningTest, ExistingLoginGetsLanguageAndRolesButKeepsItsPassword)
+{
+    SKIP_WITHOUT_LOGIN_FEATURES();
+    run(QStringLiteral("CREATE LOGIN [NAVIRKO] WITH PASSWORD='eski', CHECK_POLICY=OFF"));
+    navirko::ActiveEdition().SqlPassword = QStringLiteral("yeni");
+    navirko::ServerRoluVer(QStringLiteral("NAVIRKO"), true, connection);
+    EXPECT_EQ(login(QStringLiteral("NAVIRKO")), kTurkishWithRoles);
+    EXPECT_NO_THROW(connectAs(QStringLiteral("NAVIRKO"), QStringLiteral("eski")));
+    EXPECT_THROW(connectAs(QStringLiteral("NAVIRKO"), QStringLiteral("yeni")), dataaccess::DataAccessError);
+}
+
+TEST_F(LoginProvisioningTest, MissingLoginWithoutCreateFlagIsAServerError)
+{
+    SKIP_WITHOUT_LOGIN_FEATURES();
+    EXPECT_THROW(navirko::ServerRoluVer(QStringLiteral("YOK"), false, connection), dataaccess::DataAccessError);
+    EXPECT_TRUE(login(QStringLiteral("YOK")).empty());
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The subcommands of navirko; each takes the arguments after its name and
+// returns the exit code.
+#include <QStringList>
+
+int RunInstall(const QStringList &arguments);
