@@ -6,6 +6,7 @@
 #include "output_file.h"
 #include "rar_headers.h"
 #include "safe_path.h"
+#include "target_folder.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -36,42 +37,6 @@ std::string entryName(archive_entry *entry)
     return name ? name : "";
 }
 
-fs::path fromUtf8(const std::string &text)
-{
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
-
-fs::path joined(const fs::path &root, const PathParts &parts, std::size_t count)
-{
-    fs::path p = root;
-    for (std::size_t i = 0; i < count; ++i)
-        p /= fromUtf8(parts[i]);
-    return p;
-}
-
-// Creates the first `count` parts below root; an existing part must be a real
-// folder (never a link, which could lead outside).
-bool makeFolders(const fs::path &root, const PathParts &parts, std::size_t count, std::string &error)
-{
-    fs::path p = root;
-    for (std::size_t i = 0; i < count; ++i) {
-        p /= fromUtf8(parts[i]);
-        std::error_code ec;
-        const auto status = fs::symlink_status(p, ec);
-        if (fs::is_symlink(status)) {
-            error = "bağlantı üzerinden yazma reddedildi";
-            return false;
-        }
-        if (fs::is_directory(status))
-            continue;
-        if (fs::exists(status) || !fs::create_directory(p, ec)) {
-            error = "klasör oluşturulamadı: " + p.string() + (ec ? " (" + ec.message() + ")" : "");
-            return false;
-        }
-    }
-    return true;
-}
-
 struct DataCheck {
     std::uint64_t size = 0;
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -80,7 +45,8 @@ struct DataCheck {
 class Run {
 public:
     Run(Mode mode, fs::path archivePath, fs::path target, Console &console)
-        : m_mode(mode), m_archivePath(std::move(archivePath)), m_target(std::move(target)), m_console(console)
+        : m_mode(mode), m_archivePath(std::move(archivePath)), m_target(std::move(target)), m_folder(m_target),
+          m_console(console)
     {
     }
 
@@ -99,6 +65,7 @@ private:
     Mode m_mode;
     fs::path m_archivePath;
     fs::path m_target;
+    TargetFolder m_folder;
     Console &m_console;
     RarHeaders m_headers;
     std::unique_ptr<archive, decltype(&archive_read_free)> m_archive{archive_read_new(), archive_read_free};
@@ -206,7 +173,7 @@ bool Run::handleEntry(archive_entry *entry, const RarFileHeader &header)
     if (type == AE_IFDIR) {
         if (m_mode == Mode::Extract) {
             std::string error;
-            if (!makeFolders(m_target, *parts, parts->size(), error)) {
+            if (!m_folder.makeFolders(*parts, parts->size(), error)) {
                 m_console.entryError(name, error);
                 return true;
             }
@@ -227,11 +194,11 @@ bool Run::handleFile(archive_entry *entry, const RarFileHeader &header, const st
     std::unique_ptr<OutputFile> out;
     if (parts) {
         std::string error;
-        if (!makeFolders(m_target, *parts, parts->size() - 1, error)) {
+        if (!m_folder.makeFolders(*parts, parts->size() - 1, error)) {
             m_console.entryError(name, error);
             return true;
         }
-        out = std::make_unique<OutputFile>(joined(m_target, *parts, parts->size()), error);
+        out = std::make_unique<OutputFile>(m_folder.placeOf(*parts), error);
         if (!out->isOpen()) {
             m_console.entryError(name, error);
             return true;
@@ -297,40 +264,17 @@ bool Run::readData(const std::string &name, OutputFile *out, DataCheck &check)
 bool Run::handleLink(archive_entry *entry, const std::string &name, const PathParts &parts)
 {
     std::string error;
-    if (!makeFolders(m_target, parts, parts.size() - 1, error)) {
-        m_console.entryError(name, error);
-        return true;
-    }
-    const fs::path place = joined(m_target, parts, parts.size());
-    std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(place, ec))) {
-        m_console.entryError(name, "aynı adlı bir klasör var");
-        return true;
-    }
+    bool made = false;
     if (const char *hard = archive_entry_hardlink_utf8(entry)) {
-        const auto source = safeEntryParts(hard);
-        std::string ignored;
-        if (!source || !makeFolders(m_target, *source, source->size() - 1, ignored) ||
-            !fs::is_regular_file(fs::symlink_status(joined(m_target, *source, source->size()), ec))) {
-            m_console.entryError(name, "bağlantı hedef klasörün dışına gösteriyor, reddedildi");
-            return true;
-        }
-        fs::remove(place, ec);
-        fs::create_hard_link(joined(m_target, *source, source->size()), place, ec);
+        made = m_folder.makeHardLink(parts, hard, error);
     } else {
         const char *text = archive_entry_symlink_utf8(entry);
-        if (!text || !linkStaysInside(parts, text)) {
-            m_console.entryError(name, "bağlantı hedef klasörün dışına gösteriyor, reddedildi");
-            return true;
-        }
-        fs::remove(place, ec);
-        fs::create_symlink(fromUtf8(text), place, ec);
+        made = m_folder.makeSymlink(parts, text ? text : "", error);
     }
-    if (ec) {
-        m_console.entryError(name, "bağlantı oluşturulamadı (" + ec.message() + ")");
-        return true;
-    }
-    m_console.entry("Bağlantı", name, "Oluşturuldu");
+    if (made)
+        m_console.entry("Bağlantı", name, "Oluşturuldu");
+    else
+        m_console.entryError(name, error);
     return true;
 }
 
