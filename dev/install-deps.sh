@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-odbc
-  libsqlite3-dev libarchive-dev
+  libsqlite3-dev libarchive-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc-dev tdsodbc
   xvfb xauth fonts-dejavu-core
