@@ -4,6 +4,7 @@
 #include "extractor.h"
 
 #include "output_file.h"
+#include "path_text.h"
 #include "rar_headers.h"
 #include "safe_path.h"
 #include "target_folder.h"
@@ -76,7 +77,7 @@ bool Run::prepare()
 {
     const auto headers = readRarHeaders(m_archivePath);
     if (!headers) {
-        m_console.fatal("RAR arşivi açılamadı: " + m_archivePath.string());
+        m_console.fatal("RAR arşivi açılamadı: " + pathText(m_archivePath));
         return false;
     }
     m_headers = *headers;
@@ -92,7 +93,7 @@ bool Run::prepare()
         std::error_code ec;
         fs::create_directories(m_target, ec);
         if (ec || !fs::is_directory(m_target)) {
-            m_console.fatal("hedef klasör oluşturulamadı: " + m_target.string());
+            m_console.fatal("hedef klasör oluşturulamadı: " + pathText(m_target));
             return false;
         }
     }
@@ -114,7 +115,7 @@ bool Run::prepare()
 void Run::run()
 {
     m_console.line(std::string(m_mode == Mode::Test ? "Arşiv test ediliyor: " : "Arşiv açılıyor: ") +
-                   m_archivePath.string());
+                   pathText(m_archivePath));
     if (!prepare())
         return;
     archive *a = m_archive.get();

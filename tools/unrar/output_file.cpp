@@ -1,6 +1,8 @@
 // Temporary-name writing and the final rename of one extracted file.
 #include "output_file.h"
 
+#include "path_text.h"
+
 #include <chrono>
 #include <system_error>
 
@@ -37,11 +39,13 @@ unsigned processUmask()
 OutputFile::OutputFile(const std::filesystem::path &finalPath, std::string &error)
     : m_finalPath(finalPath)
 {
-    m_tempPath = finalPath;
-    m_tempPath.replace_filename("." + finalPath.filename().string() + ".unrar-part");
+    std::filesystem::path tempName(".");
+    tempName += finalPath.filename().native();
+    tempName += ".unrar-part";
+    m_tempPath = finalPath.parent_path() / tempName;
     m_file = openForWriting(m_tempPath);
     if (!m_file)
-        error = "dosya oluşturulamadı: " + m_tempPath.string();
+        error = "dosya oluşturulamadı: " + pathText(m_tempPath);
 }
 
 OutputFile::~OutputFile()
@@ -64,7 +68,7 @@ bool OutputFile::commit(unsigned permissions, std::time_t mtime, std::string &er
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
     if (!closed) {
-        error = "dosyaya yazılamadı: " + m_finalPath.string();
+        error = "dosyaya yazılamadı: " + pathText(m_finalPath);
         return false;
     }
     std::error_code ec;
@@ -81,7 +85,7 @@ bool OutputFile::commit(unsigned permissions, std::time_t mtime, std::string &er
     if (!ec)
         std::filesystem::rename(m_tempPath, m_finalPath, ec);
     if (ec) {
-        error = m_finalPath.string() + ": " + ec.message();
+        error = pathText(m_finalPath) + ": " + ec.message();
         return false;
     }
     m_committed = true;

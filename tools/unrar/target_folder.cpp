@@ -1,6 +1,8 @@
 // Folder and link creation below the extraction folder.
 #include "target_folder.h"
 
+#include "path_text.h"
+
 #include <system_error>
 
 namespace unrar {
@@ -39,7 +41,7 @@ bool TargetFolder::makeFolders(const PathParts &parts, std::size_t count, std::s
         if (fs::is_directory(status))
             continue;
         if (fs::exists(status) || !fs::create_directory(p, ec)) {
-            error = "klasör oluşturulamadı: " + p.string() + (ec ? " (" + ec.message() + ")" : "");
+            error = "klasör oluşturulamadı: " + pathText(p) + (ec ? " (" + ec.message() + ")" : "");
             return false;
         }
     }
