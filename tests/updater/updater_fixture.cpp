@@ -7,6 +7,7 @@
 #include "updater/version_record.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace navirko::updater {
@@ -31,6 +32,7 @@ void UpdaterFixture::TearDown()
 
 void UpdaterFixture::writeFile(const QString &name, const QByteArray &bytes) const
 {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path(name)).absolutePath()));
     QFile file(path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());

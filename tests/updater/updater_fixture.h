@@ -14,6 +14,14 @@
 
 #include <memory>
 
+#include <ostream>
+
+// Readable texts in failed comparisons.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace navirko::updater {
 
 class UpdaterFixture : public ::testing::Test {
