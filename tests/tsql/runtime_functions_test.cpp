@@ -155,6 +155,8 @@ TEST_F(RuntimeDb, StringFunctions)
         {"str-1.19 datalength int", "t_datalength(5)", "4"},
         {"str-1.20 ltrim", "t_ltrim('  a ') || '|'", "a |"},
         {"str-1.21 rtrim", "t_rtrim('  a  ') || '|'", "  a|"},
+        {"str-1.21a trim", "'|' || t_trim('  a b  ') || '|'", "|a b|"},
+        {"str-1.21b concat skips nulls", "t_concat('a', NULL, 1, 'b')", "a1b"},
         {"str-1.22 upper Turkish", "t_upper('istanbul ılık')", "İSTANBUL ILIK"},
         {"str-1.23 lower Turkish", "t_lower('IŞIK İZMİR')", "ışık izmir"},
         {"str-1.24 replace folds case", "t_replace('Abcabc', 'B', 'x')", "Axcaxc"},
@@ -203,6 +205,8 @@ TEST_F(RuntimeDb, MathFunctions)
         {"math-1.19 isnumeric word", "t_isnumeric('abc')", "0"},
         {"math-1.20 isnumeric empty", "t_isnumeric('')", "0"},
         {"math-1.21 isnumeric null", "t_isnumeric(NULL)", "0"},
+        {"math-1.22 rand with seed repeats", "t_rand(7) = t_rand(7)", "1"},
+        {"math-1.23 rand in [0, 1)", "t_rand() >= 0 AND t_rand() < 1", "1"},
     });
 }
 

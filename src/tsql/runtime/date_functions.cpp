@@ -1,4 +1,4 @@
-// Date built-ins: GETDATE, DATEADD, DATEDIFF, DATEPART, DATENAME, YEAR,
+// Date built-ins: GETDATE, GETUTCDATE, DATEADD, DATEDIFF, DATEPART, DATENAME, YEAR,
 // MONTH, DAY, ISDATE. Dateparts arrive as text ('day', 'dd', 'd', ...).
 #include "tsql/runtime/functions.h"
 
@@ -89,6 +89,12 @@ qint64 floorDiv(qint64 a, qint64 b)
 void fnGetDate(Call &call)
 {
     const QDateTime now = call.settings().now();
+    call.resultText(toStorageText(makeDateTime(now.date(), now.time().msecsSinceStartOfDay())));
+}
+
+void fnGetUtcDate(Call &call)
+{
+    const QDateTime now = call.settings().now().toUTC();
     call.resultText(toStorageText(makeDateTime(now.date(), now.time().msecsSinceStartOfDay())));
 }
 

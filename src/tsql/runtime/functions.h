@@ -27,6 +27,8 @@ void fnLen(Call &call);
 void fnDataLength(Call &call);
 void fnLTrim(Call &call);
 void fnRTrim(Call &call);
+void fnTrim(Call &call);
+void fnConcat(Call &call);
 void fnUpper(Call &call);
 void fnLower(Call &call);
 void fnReplace(Call &call);
@@ -53,9 +55,11 @@ void fnSign(Call &call);
 void fnPower(Call &call);
 void fnSqrt(Call &call);
 void fnIsNumeric(Call &call);
+void fnRand(Call &call);
 
 // date_functions.cpp
 void fnGetDate(Call &call);
+void fnGetUtcDate(Call &call);
 void fnDateAdd(Call &call);
 void fnDateDiff(Call &call);
 void fnDatePart(Call &call);

@@ -1,9 +1,11 @@
-// Math built-ins: ABS, ROUND, FLOOR, CEILING, SIGN, POWER, SQRT, ISNUMERIC.
+// Math built-ins: ABS, ROUND, FLOOR, CEILING, SIGN, POWER, SQRT, RAND, ISNUMERIC.
 // Integers stay integers; other numbers are REAL.
 #include "tsql/runtime/functions.h"
 
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/numbers.h"
+
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <limits>
@@ -105,6 +107,16 @@ void fnSqrt(Call &call)
     if (v < 0)
         throw errors::invalidFloatingPoint();
     call.resultReal(std::sqrt(v));
+}
+
+// RAND([seed]): a seed starts a repeatable sequence.
+void fnRand(Call &call)
+{
+    if (call.count() > 0 && !call.isNull(0)) {
+        QRandomGenerator seeded(static_cast<quint32>(call.integer(0)));
+        return call.resultReal(seeded.generateDouble());
+    }
+    call.resultReal(QRandomGenerator::global()->generateDouble());
 }
 
 void fnIsNumeric(Call &call)

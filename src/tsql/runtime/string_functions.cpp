@@ -1,6 +1,6 @@
 // String built-ins: LEFT, RIGHT, SUBSTRING, CHARINDEX, LEN, DATALENGTH,
-// LTRIM, RTRIM, UPPER, LOWER, REPLACE, SPACE, REPLICATE, REVERSE, STUFF,
-// PATINDEX, QUOTENAME, STR. Searches compare as TURKISH_CI_AS does.
+// LTRIM, RTRIM, TRIM, CONCAT, UPPER, LOWER, REPLACE, SPACE, REPLICATE, REVERSE,
+// STUFF, PATINDEX, QUOTENAME, STR. Searches compare as TURKISH_CI_AS does.
 #include "tsql/runtime/functions.h"
 
 #include "tsql/runtime/collation.h"
@@ -142,6 +142,27 @@ void fnRTrim(Call &call)
         return call.resultNull();
     const QString text = call.text(0);
     call.resultText(text.left(withoutTrailingBlanks(text)));
+}
+
+void fnTrim(Call &call)
+{
+    if (call.isNull(0))
+        return call.resultNull();
+    const QString text = call.text(0);
+    qsizetype from = 0;
+    while (from < text.size() && text[from] == u' ')
+        ++from;
+    call.resultText(text.mid(from, withoutTrailingBlanks(text) - from));
+}
+
+// CONCAT: NULL arguments count as empty strings.
+void fnConcat(Call &call)
+{
+    QString result;
+    for (int i = 0; i < call.count(); ++i)
+        if (!call.isNull(i))
+            result += call.text(i);
+    call.resultText(result);
 }
 
 void fnUpper(Call &call)
