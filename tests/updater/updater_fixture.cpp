@@ -2,6 +2,7 @@
 #include "updater_fixture.h"
 
 #include "foundation/app_context.h"
+#include "foundation/codepage1254.h"
 #include "foundation/settings_file.h"
 #include "updater/module_set.h"
 #include "updater/version_record.h"
@@ -46,7 +47,7 @@ QByteArray UpdaterFixture::readFile(const QString &name) const
 
 void UpdaterFixture::writeIni(const QStringList &lines) const
 {
-    writeFile(QStringLiteral("Navirko.ini"), ("[SERVER]\r\n" + lines.join(QStringLiteral("\r\n")) + "\r\n").toLatin1());
+    writeFile(QStringLiteral("Navirko.ini"), ToCodePage1254("[SERVER]\r\n" + lines.join(QStringLiteral("\r\n")) + "\r\n"));
 }
 
 QString UpdaterFixture::iniValue(const QString &key) const
