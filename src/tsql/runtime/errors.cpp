@@ -39,6 +39,21 @@ Error unclosedQuote(const QString &rest)
     return make(105, 15, QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(rest));
 }
 
+Error missingEndComment()
+{
+    return make(113, 15, QStringLiteral("Missing end comment mark '*/'."));
+}
+
+Error mustBeFirstInBatch(const QString &statement)
+{
+    return make(111, 15, QStringLiteral("'%1' must be the first statement in a query batch.").arg(statement));
+}
+
+Error dropIndexNeedsTable()
+{
+    return make(159, 15, QStringLiteral("Must specify the table name and index name for the DROP INDEX statement."));
+}
+
 // ---- Names and objects ----
 
 Error invalidColumn(const QString &column)

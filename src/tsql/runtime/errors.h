@@ -16,6 +16,9 @@ Error make(int number, int severity, const QString &text, int state = 1);
 Error syntaxNear(const QString &token);           // 102
 Error syntaxNearKeyword(const QString &keyword);  // 156
 Error unclosedQuote(const QString &rest);         // 105
+Error missingEndComment();                        // 113
+Error mustBeFirstInBatch(const QString &statement); // 111, e.g. 'CREATE VIEW'
+Error dropIndexNeedsTable();                      // 159
 
 // ---- Names and objects ----
 Error invalidColumn(const QString &column);                              // 207

@@ -1,0 +1,118 @@
+// SELECT queries printed back to T-SQL.
+#include "tsql/ast/print_util.h"
+
+namespace tsql::ast {
+
+using namespace print;
+
+QString SelectItem::toString() const
+{
+    switch (kind) {
+    case Kind::Star:
+        return expr->toString();
+    case Kind::Assign:
+        return variable + QLatin1String(" = ") + print::expr(expr, Additive);
+    case Kind::Expression:
+        break;
+    }
+    const QString value = print::expr(expr, Additive);
+    switch (aliasStyle) {
+    case AliasStyle::As: return value + QLatin1String(" AS ") + quoteIdentifier(alias);
+    case AliasStyle::Bare: return value + QLatin1Char(' ') + quoteIdentifier(alias);
+    case AliasStyle::Equals: return quoteIdentifier(alias) + QLatin1String(" = ") + value;
+    case AliasStyle::None: break;
+    }
+    return value;
+}
+
+QString TableSource::toString() const
+{
+    QString text;
+    switch (kind) {
+    case Kind::Join: {
+        static const char *const words[] = {" INNER JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ", " CROSS JOIN "};
+        QString rightText = right->toString();
+        if (right->kind == Kind::Join)
+            rightText = QLatin1Char('(') + rightText + QLatin1Char(')');
+        text = left->toString() + QLatin1String(words[static_cast<int>(joinType)]) + rightText;
+        if (on)
+            text += QLatin1String(" ON ") + on->toString();
+        return text;
+    }
+    case Kind::Derived:
+        text = QLatin1Char('(') + query->toString() + QLatin1Char(')');
+        break;
+    case Kind::Function:
+        text = name.toString() + QLatin1Char('(') + exprList(arguments) + QLatin1Char(')');
+        break;
+    case Kind::Named:
+        text = name.toString();
+        break;
+    }
+    if (!alias.isEmpty())
+        text += QLatin1String(" AS ") + quoteIdentifier(alias);
+    if (!columnAliases.isEmpty())
+        text += QLatin1String(" (") + names(columnAliases) + QLatin1Char(')');
+    if (!hints.isEmpty())
+        text += QLatin1String(" WITH (") + hints.join(QLatin1String(", ")) + QLatin1Char(')');
+    return text;
+}
+
+QString OrderItem::toString() const
+{
+    return print::expr(expr, Additive) + (descending ? QLatin1String(" DESC") : QString());
+}
+
+QString QuerySpec::toString() const
+{
+    QString text = QStringLiteral("SELECT ");
+    if (distinct)
+        text += QLatin1String("DISTINCT ");
+    if (top) {
+        text += QLatin1String("TOP (") + top->toString() + QLatin1Char(')');
+        if (topPercent)
+            text += QLatin1String(" PERCENT");
+        if (topWithTies)
+            text += QLatin1String(" WITH TIES");
+        text += QLatin1Char(' ');
+    }
+    QStringList list;
+    for (const SelectItem &item : items)
+        list << item.toString();
+    text += list.join(QLatin1String(", "));
+    if (into)
+        text += QLatin1String(" INTO ") + into->toString();
+    if (!from.empty()) {
+        QStringList sources;
+        for (const TableSourcePtr &source : from)
+            sources << source->toString();
+        text += QLatin1String(" FROM ") + sources.join(QLatin1String(", "));
+    }
+    if (where)
+        text += QLatin1String(" WHERE ") + where->toString();
+    if (!groupBy.empty())
+        text += QLatin1String(" GROUP BY ") + exprList(groupBy, Additive);
+    if (having)
+        text += QLatin1String(" HAVING ") + having->toString();
+    return text;
+}
+
+QString Query::toString() const
+{
+    static const char *const words[] = {" UNION ", " UNION ALL ", " EXCEPT ", " INTERSECT "};
+    QString text;
+    for (size_t i = 0; i < terms.size(); ++i) {
+        if (i > 0)
+            text += QLatin1String(words[static_cast<int>(terms[i].op)]);
+        text += terms[i].spec.toString();
+    }
+    if (!orderBy.empty()) {
+        QStringList items;
+        for (const OrderItem &item : orderBy)
+            items << item.toString();
+        text += QLatin1String(" ORDER BY ") + items.join(QLatin1String(", "));
+    }
+    return text;
+}
+
+} // namespace tsql::ast

@@ -1,0 +1,271 @@
+// CREATE TABLE: column definitions, column and table constraints, file groups.
+#include "tsql/parser/parser_core.h"
+
+namespace tsql::parser {
+namespace {
+
+QString signedNumber(Parser &parser)
+{
+    QString sign;
+    if (parser.atSymbol("-") || parser.atSymbol("+"))
+        sign = parser.next().text == QLatin1String("-") ? QStringLiteral("-") : QString();
+    const Token &number = parser.next();
+    if (number.type != TokenType::Integer && number.type != TokenType::Decimal)
+        parser.failAt(number);
+    return sign + number.value;
+}
+
+} // namespace
+
+StatementPtr Parser::parseCreateTable()
+{
+    auto statement = make<CreateTableStatement>(next());
+    statement->name = parseObjectName();
+    expectSymbol("(");
+    parseTableElements(statement->columns, statement->constraints);
+    expectSymbol(")");
+    if (acceptWord("ON"))
+        statement->fileGroup = parseFileGroup();
+    if (acceptWord("TEXTIMAGE_ON"))
+        statement->textImageOn = parseFileGroup();
+    return statement;
+}
+
+void Parser::parseTableElements(std::vector<ColumnDef> &columns, std::vector<Constraint> &constraints)
+{
+    do {
+        if (atSymbol(")"))
+            return; // a trailing comma is accepted
+        if (atConstraintStart())
+            constraints.push_back(parseTableConstraint());
+        else
+            columns.push_back(parseColumnDef(false));
+    } while (acceptSymbol(","));
+}
+
+bool Parser::atConstraintStart() const
+{
+    return atWord("CONSTRAINT") || atWord("PRIMARY") || atWord("UNIQUE") || atWord("CHECK") || atWord("FOREIGN")
+        || atWord("DEFAULT");
+}
+
+ColumnDef Parser::parseColumnDef(bool alterColumn)
+{
+    ColumnDef column;
+    column.name = parseIdentifier();
+    if (!alterColumn && acceptWord("AS")) {
+        column.computed = parseScalar();
+        return column;
+    }
+    column.type = parseType();
+    while (true) {
+        if (acceptWord("NULL")) {
+            column.nullability = Nullability::Null;
+        } else if (atWord("NOT") && atWord("NULL", 1)) {
+            next();
+            next();
+            column.nullability = Nullability::NotNull;
+        } else if (atWord("COLLATE")) {
+            next();
+            column.collation = parseCollationName();
+        } else if (alterColumn) {
+            return column;
+        } else if (acceptWord("IDENTITY")) {
+            column.identity = true;
+            if (acceptSymbol("(")) {
+                column.identitySeed = signedNumber(*this);
+                expectSymbol(",");
+                column.identityIncrement = signedNumber(*this);
+                expectSymbol(")");
+            }
+            if (atWord("NOT") && atWord("FOR", 1)) {
+                next();
+                next();
+                expectWord("REPLICATION");
+            }
+        } else if (acceptWord("ROWGUIDCOL")) {
+            column.rowGuidCol = true;
+        } else if (atWord("CONSTRAINT") || atWord("DEFAULT") || atWord("PRIMARY") || atWord("UNIQUE")
+                   || atWord("CHECK") || atWord("REFERENCES") || atWord("FOREIGN")) {
+            parseColumnConstraint(column);
+        } else {
+            return column;
+        }
+    }
+}
+
+void Parser::parseColumnConstraint(ColumnDef &column)
+{
+    Constraint constraint;
+    if (acceptWord("CONSTRAINT"))
+        constraint.name = parseIdentifier();
+    if (acceptWord("DEFAULT")) {
+        constraint.kind = Constraint::Kind::Default;
+        constraint.expr = parseScalar();
+        if (atWord("WITH") && atWord("VALUES", 1)) {
+            next();
+            next();
+        }
+    } else if (atWord("PRIMARY") || atWord("UNIQUE")) {
+        parseKeyConstraintTail(constraint, true);
+    } else if (acceptWord("CHECK")) {
+        constraint.kind = Constraint::Kind::Check;
+        if (atWord("NOT")) {
+            next();
+            expectWord("FOR");
+            expectWord("REPLICATION");
+            constraint.notForReplication = true;
+        }
+        expectSymbol("(");
+        constraint.expr = parseExpr();
+        expectSymbol(")");
+    } else if (atWord("REFERENCES") || atWord("FOREIGN")) {
+        if (acceptWord("FOREIGN"))
+            expectWord("KEY");
+        constraint.kind = Constraint::Kind::ForeignKey;
+        parseKeyConstraintTail(constraint, true);
+    } else {
+        fail();
+    }
+    column.constraints.push_back(std::move(constraint));
+}
+
+Constraint Parser::parseTableConstraint()
+{
+    Constraint constraint;
+    if (acceptWord("CONSTRAINT"))
+        constraint.name = parseIdentifier();
+    if (acceptWord("DEFAULT")) {
+        constraint.kind = Constraint::Kind::Default;
+        constraint.expr = parseScalar();
+        expectWord("FOR");
+        constraint.forColumn = parseIdentifier();
+        if (atWord("WITH") && atWord("VALUES", 1)) {
+            next();
+            next();
+        }
+    } else if (atWord("PRIMARY") || atWord("UNIQUE")) {
+        parseKeyConstraintTail(constraint, false);
+    } else if (acceptWord("CHECK")) {
+        constraint.kind = Constraint::Kind::Check;
+        if (atWord("NOT")) {
+            next();
+            expectWord("FOR");
+            expectWord("REPLICATION");
+            constraint.notForReplication = true;
+        }
+        expectSymbol("(");
+        constraint.expr = parseExpr();
+        expectSymbol(")");
+    } else if (acceptWord("FOREIGN")) {
+        expectWord("KEY");
+        constraint.kind = Constraint::Kind::ForeignKey;
+        parseKeyConstraintTail(constraint, false);
+    } else {
+        fail();
+    }
+    return constraint;
+}
+
+// After PRIMARY KEY/UNIQUE (consumed here) or after FOREIGN KEY/at REFERENCES.
+void Parser::parseKeyConstraintTail(Constraint &constraint, bool columnLevel)
+{
+    auto columnList = [this](std::vector<IndexColumn> &columns) {
+        expectSymbol("(");
+        do {
+            IndexColumn column;
+            column.name = parseIdentifier();
+            if (acceptWord("DESC"))
+                column.descending = true;
+            else
+                acceptWord("ASC");
+            columns.push_back(std::move(column));
+        } while (acceptSymbol(","));
+        expectSymbol(")");
+    };
+    if (constraint.kind == Constraint::Kind::ForeignKey) {
+        if (!columnLevel || atSymbol("("))
+            columnList(constraint.columns);
+        expectWord("REFERENCES");
+        constraint.references = parseObjectName();
+        if (acceptSymbol("(")) {
+            do
+                constraint.referencedColumns << parseIdentifier();
+            while (acceptSymbol(","));
+            expectSymbol(")");
+        }
+        while (atWord("ON") && (atWord("DELETE", 1) || atWord("UPDATE", 1))) {
+            next();
+            ReferentialAction &action = next().upper == QLatin1String("DELETE") ? constraint.onDelete : constraint.onUpdate;
+            if (acceptWord("CASCADE")) {
+                action = ReferentialAction::Cascade;
+            } else if (acceptWord("NO")) {
+                expectWord("ACTION");
+                action = ReferentialAction::NoAction;
+            } else if (acceptWord("SET")) {
+                if (acceptWord("NULL"))
+                    action = ReferentialAction::SetNull;
+                else if (acceptWord("DEFAULT"))
+                    action = ReferentialAction::SetDefault;
+                else
+                    fail();
+            } else {
+                fail();
+            }
+        }
+        if (atWord("NOT") && atWord("FOR", 1)) {
+            next();
+            next();
+            expectWord("REPLICATION");
+            constraint.notForReplication = true;
+        }
+        return;
+    }
+    if (acceptWord("PRIMARY")) {
+        expectWord("KEY");
+        constraint.kind = Constraint::Kind::PrimaryKey;
+    } else {
+        expectWord("UNIQUE");
+        constraint.kind = Constraint::Kind::Unique;
+    }
+    if (acceptWord("CLUSTERED"))
+        constraint.clustering = Clustering::Clustered;
+    else if (acceptWord("NONCLUSTERED"))
+        constraint.clustering = Clustering::Nonclustered;
+    if (!columnLevel || atSymbol("("))
+        columnList(constraint.columns);
+    if (atWord("WITH"))
+        constraint.options = parseWithOptions();
+    if (acceptWord("ON"))
+        constraint.fileGroup = parseFileGroup();
+}
+
+std::vector<OptionSetting> Parser::parseWithOptions()
+{
+    expectWord("WITH");
+    std::vector<OptionSetting> options;
+    const bool parenthesised = acceptSymbol("(");
+    do {
+        const Token &name = peek();
+        if (name.type != TokenType::Identifier)
+            fail();
+        next();
+        OptionSetting option;
+        option.name = name.upper;
+        if (acceptSymbol("=")) {
+            const Token &value = next();
+            if (value.type == TokenType::Identifier)
+                option.value = value.upper;
+            else if (value.type == TokenType::Integer)
+                option.value = value.value;
+            else
+                failAt(value);
+        }
+        options.push_back(std::move(option));
+    } while (acceptSymbol(","));
+    if (parenthesised)
+        expectSymbol(")");
+    return options;
+}
+
+} // namespace tsql::parser
