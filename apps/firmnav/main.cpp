@@ -1,18 +1,19 @@
 // FirmNav: company administration and schema updates.
+#include "firmadmin/form_bakim_firm.h"
 #include "foundation/edition.h"
+#include "platform/window_class_processes.h"
 #include "ui/screenshot.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     navirko::SelectEdition(10);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Firma İşlemleri"));
-    window.resize(599, 334);
-    window.show();
-    navirko::ScreenshotWhenShown(window, QStringLiteral("firmnav"));
+    navirko::TFormBakimFirm FormBakimFirm;
+    // Lets the module updater find and end FirmNav before replacing it.
+    const navirko::WindowClassAnnouncement announcement(QStringLiteral("TFormBakimFirm"));
+    FormBakimFirm.show();
+    navirko::ScreenshotWhenShown(FormBakimFirm, QStringLiteral("firmnav"));
     return app.exec();
 }
