@@ -124,6 +124,8 @@ TEST(RuntimeConversion, ToCharacterTypes)
         {"conv-3.5 store into char pads", QStringLiteral("a"), "char(3)", "a  ", Store},
         {"conv-3.6 nvarchar counts characters", QStringLiteral("çğıöşü"), "nvarchar(6)", "çğıöşü", Store},
         {"conv-3.7 int too long for varchar gives star", qint64(12345), "varchar(3)", "*"},
+        {"conv-3.7a int too long for a varchar column fails", qint64(12345), "varchar(3)",
+         "Msg 8115: Arithmetic overflow error converting expression to data type varchar.", Store},
         {"conv-3.8 int too long for nvarchar fails", qint64(12345), "nvarchar(3)",
          "Msg 8115: Arithmetic overflow error converting expression to data type nvarchar."},
         {"conv-3.9 unknown number plain", 1.5, "varchar(10)", "1.5"},
@@ -136,6 +138,8 @@ TEST(RuntimeConversion, ToCharacterTypes)
         {"conv-3.16 datetime default style", QStringLiteral("2024-01-05 13:07:00.000"), "varchar(30)",
          "Jan  5 2024  1:07PM", ConversionKind::Explicit, -1, "datetime"},
         {"conv-3.17 binary to varchar", QByteArray("AB"), "varchar(10)", "AB"},
+        {"conv-3.17a varchar keeps code page 1254", QStringLiteral("ŞİĞ€ə😀"), "varchar(10)", "ŞİĞ€??"},
+        {"conv-3.17b nvarchar keeps everything", QStringLiteral("ə"), "nvarchar(10)", "ə"},
         {"conv-3.18 bit to text", qint64(1), "varchar(5)", "1", ConversionKind::Explicit, -1, "bit"},
     });
 }

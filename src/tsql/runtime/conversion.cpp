@@ -262,10 +262,24 @@ QString numberText(const Source &src, const SqlType &target, const Conversion &h
         text = numbers::formatFloat(src.value.toDouble(), style);
     const int n = target.maxChars();
     if (n >= 0 && text.size() > n) {
-        if (from.isInteger() && !target.isUnicode())
+        if (from.isInteger() && !target.isUnicode() && how.kind == ConversionKind::Explicit)
             return QStringLiteral("*");
         throw errors::arithmeticOverflow(from.isInteger() ? QStringLiteral("expression") : typeName(from),
                                          typeName(target));
+    }
+    return text;
+}
+
+// varchar data holds code page 1254: other characters become '?' (a
+// surrogate pair as one).
+QString toCodePage(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80 || codepage::toByte(c) != '?')
+            continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        text.replace(i, pair ? 2 : 1, QLatin1Char('?'));
     }
     return text;
 }
@@ -286,6 +300,8 @@ QVariant toCharacter(const Source &src, const SqlType &target, const SessionSett
             : codepage::decode(bytes);
     } else
         text = src.value.toString();
+    if (!target.isUnicode())
+        text = toCodePage(text);
     return fit(text, target, how, QLatin1Char(' '));
 }
 
