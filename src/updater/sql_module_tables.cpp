@@ -91,6 +91,32 @@ void SqlModuleTables::clear(const QString &module)
     remove.execute();
 }
 
+namespace {
+
+struct ConnectionHolder {
+    dataaccess::Connection connection;
+};
+
+// Module tables together with the connection they use.
+class LocalModuleTables : private ConnectionHolder, public SqlModuleTables {
+public:
+    LocalModuleTables()
+        : SqlModuleTables(connection)
+    {
+    }
+    dataaccess::Connection &localConnection() { return connection; }
+};
+
+} // namespace
+
+std::unique_ptr<ModuleTables> YerelModulTablolari(const QString &serverName, Prompter &prompter)
+{
+    auto tables = std::make_unique<LocalModuleTables>();
+    if (!YerelSQLParametreBaglan(tables->localConnection(), serverName, prompter))
+        return nullptr;
+    return tables;
+}
+
 bool YerelSQLParametreBaglan(dataaccess::Connection &connection, const QString &serverName, Prompter &prompter)
 {
     const ModuleSetData &set = ModuleSet();

@@ -2,6 +2,8 @@
 // Module tables on a database connection (SQL Server or the embedded engine).
 #include "updater/module_tables.h"
 
+#include <memory>
+
 namespace dataaccess {
 class Connection;
 }
@@ -26,6 +28,11 @@ public:
 private:
     dataaccess::Connection &m_connection;
 };
+
+// Connects to serverName's registry database (YerelSQLParametreBaglan) and
+// returns its module tables, owning the connection; nullptr when the
+// connection failed and the program ends.
+std::unique_ptr<ModuleTables> YerelModulTablolari(const QString &serverName, Prompter &prompter);
 
 // Opens connection on serverName's registry database with the module set's
 // login. On failure warns with the server's text and ends the program; the

@@ -6,10 +6,11 @@
 
 namespace navirko::updater {
 
-// Starts program with arguments, standard output into outputFile (created or
-// overwritten), in the current folder, and waits for its end without a time
-// limit. Throws std::runtime_error naming the function when the output file
-// cannot be created or the program cannot be started; errorText ends the message.
+// Runs program hidden with arguments, standard output into outputFile
+// (created or overwritten), in the current folder, and waits for its end
+// without a time limit. Throws std::runtime_error naming the function when
+// the output file cannot be created or the program cannot be started;
+// errorText ends the message.
 bool CreateDOSProcessRedirected(const QString &program, const QStringList &arguments, const QString &outputFile,
                                 const QString &errorText);
 

@@ -154,6 +154,7 @@ void TfAna::FormCreate()
     }
     m_version->setText(FileDateText(QCoreApplication::applicationFilePath()));
     if (startupMode()) {
+        m_startupCheckRan = true;
         hide();
         BayiSQLToTerminal();
     }

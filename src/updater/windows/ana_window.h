@@ -33,6 +33,9 @@ public:
 
     int RunMark = 0;
 
+    // True when FormCreate ran the start-up check (the window stays hidden).
+    bool startupCheckRan() const { return m_startupCheckRan; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -48,6 +51,7 @@ private:
     QPushButton *m_next;
     QLabel *m_version;
     QFrame *m_wait;
+    bool m_startupCheckRan = false;
 };
 
 } // namespace navirko::updater

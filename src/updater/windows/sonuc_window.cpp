@@ -2,6 +2,7 @@
 #include "updater/windows/sonuc_window.h"
 
 #include "foundation/prompter.h"
+#include "ui/busy_cursor.h"
 #include "updater/terminal_install.h"
 #include "updater/updater_services.h"
 #include "updater/windows/window_look.h"
@@ -81,6 +82,7 @@ void TfSonuc::bbtnGuncelleClick()
             QCoreApplication::processEvents();
         }};
     TerminalInstaller installer(m_tables, m_services.system, m_services.prompter, feedback);
+    const BusyCursor busy;
     try {
         installer.Guncelle(m_runMark);
     } catch (const std::exception &error) {
