@@ -1,11 +1,12 @@
 // Screenshots and modal-window clicks for the window tests.
 #include "window_driver.h"
 
+#include "ui/screenshot.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -14,9 +15,9 @@ namespace navirko::updater {
 
 void Shot(QWidget *widget, const QString &name)
 {
-    const QString folder = QStringLiteral("/tmp/navirko-shots/updater");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    if (qEnvironmentVariableIsEmpty("NAVIRKO_SCREENSHOT_DIR"))
+        qputenv("NAVIRKO_SCREENSHOT_DIR", "/tmp/navirko-shots/updater");
+    SaveScreenshot(*widget, name);
 }
 
 void WhenModal(const QString &windowName, std::function<void(QWidget *)> action)

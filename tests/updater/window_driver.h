@@ -8,7 +8,8 @@ class QWidget;
 
 namespace navirko::updater {
 
-// Saves widget's grab() as NAME.png under /tmp/navirko-shots/updater/.
+// Saves a screenshot of widget as NAME.png in NAVIRKO_SCREENSHOT_DIR
+// (default /tmp/navirko-shots/updater).
 void Shot(QWidget *widget, const QString &name);
 
 // Once a modal window named windowName is active, runs action on it (from
