@@ -16,6 +16,7 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"install", RunInstall, "install --dir SITE --server S --user U --password P|-"},
+    {"modules", RunModules, "modules --dir SITE check | install [--yes] | store MODULE VERSION ARCHIVE"},
 };
 
 int Usage()

@@ -4,3 +4,4 @@
 #include <QStringList>
 
 int RunInstall(const QStringList &arguments);
+int RunModules(const QStringList &arguments);
