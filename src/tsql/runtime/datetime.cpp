@@ -301,8 +301,8 @@ std::optional<DateTimeValue> fromStorageText(QStringView text)
 DateParse parseDateTime(QStringView text, const SessionSettings &settings, int style, DateTimeValue &out)
 {
     if (const auto stored = fromStorageText(text)) {
-        out = *stored;
-        return DateParse::Ok;
+        out = makeDateTime(stored->date, stored->ms);
+        return inRange(out, false) ? DateParse::Ok : DateParse::OutOfRange;
     }
     QString rest = text.toString().trimmed();
     static const QRegularExpression iso(

@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 namespace tsql::runtime {
 
 class Call {
@@ -37,6 +39,15 @@ public:
     void resultText(const QString &text);
     void resultInteger(qint64 value) { sqlite3_result_int64(m_ctx, value); }
     void resultReal(double value) { sqlite3_result_double(m_ctx, value); }
+
+    // The argument's UTF-8 bytes (valid until the next access to it).
+    std::string_view utf8(int i) const
+    {
+        const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(m_argv[i]));
+        return {data, static_cast<size_t>(sqlite3_value_bytes(m_argv[i]))};
+    }
+    // Returns argument i unchanged as the result.
+    void resultArgument(int i) { sqlite3_result_value(m_ctx, m_argv[i]); }
 
     sqlite3_context *context() const { return m_ctx; }
 
