@@ -1,0 +1,66 @@
+// Everything one session carries between batches: its SQLite connection with
+// the attached databases, login, current database, SET options and @@ values.
+#pragma once
+
+#include "tsql/catalog/catalog.h"
+#include "tsql/engine/server.h"
+#include "tsql/runtime/session_settings.h"
+#include "tsql/storage/attached_databases.h"
+
+#include <memory>
+
+namespace tsql {
+
+// SET options that change how statements behave (the runtime's are in SessionSettings).
+struct SessionOptions {
+    bool noCount = false;
+    bool ansiNullDefaultOn = true;
+    bool ansiPadding = true;
+    bool ansiNulls = true;
+    bool quotedIdentifier = true;
+    bool concatNullYieldsNull = true;
+};
+
+struct LoginInfo {
+    QString name;
+    bool sysadmin = false;
+    bool dbcreator = false;
+    QString defaultDatabase;
+    QString language;
+};
+
+class SessionState {
+public:
+    // Opens the session's own connection to the data folder and installs the runtime.
+    explicit SessionState(std::shared_ptr<Server> server);
+    ~SessionState();
+    SessionState(const SessionState &) = delete;
+    SessionState &operator=(const SessionState &) = delete;
+
+    Server &server() { return *m_server; }
+    storage::AttachedDatabases &databases() { return m_databases; }
+    storage::Connection &connection() { return m_databases.connection(); }
+    catalog::Catalog &catalog() { return m_catalog; }
+
+    // Makes database the current one (USE) and tells the server registry.
+    void setDatabase(const catalog::DatabaseInfo &database);
+    const catalog::DatabaseInfo &database() const { return m_database; }
+    // SQLite schema alias of the current database.
+    QString schema() { return m_catalog.schemaOf(m_database); }
+
+    // Fills the session's temp.sysprocesses from the server's live sessions.
+    void refreshProcesses();
+
+    SessionSettings settings;
+    SessionOptions options;
+    LoginInfo login;
+    int spid = 0;
+
+private:
+    std::shared_ptr<Server> m_server;
+    storage::AttachedDatabases m_databases;
+    catalog::Catalog m_catalog;
+    catalog::DatabaseInfo m_database;
+};
+
+} // namespace tsql

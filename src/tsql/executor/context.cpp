@@ -1,0 +1,56 @@
+// Output collection and parameter binding shared by the statement runners.
+#include "tsql/executor/context.h"
+
+#include "tsql/runtime/conversion.h"
+#include "tsql/runtime/errors.h"
+#include "tsql/storage/sqlite_db.h"
+
+#include <sqlite3.h>
+
+namespace tsql::executor {
+
+void ExecContext::rowsAffected(qint64 count)
+{
+    session.settings.rowCount = count;
+    if (session.options.noCount)
+        return;
+    OutputItem item;
+    item.kind = OutputItem::Kind::RowsAffected;
+    item.rowsAffected = count;
+    output.items.push_back(std::move(item));
+}
+
+void ExecContext::info(int number, const QString &text)
+{
+    OutputItem item;
+    item.kind = OutputItem::Kind::Message;
+    item.message.number = number;
+    item.message.severity = 0;
+    item.message.line = line;
+    item.message.text = text;
+    output.items.push_back(std::move(item));
+}
+
+void ExecContext::result(ResultSet rows)
+{
+    OutputItem item;
+    item.kind = OutputItem::Kind::Rows;
+    item.rows = std::move(rows);
+    output.items.push_back(std::move(item));
+}
+
+void ExecContext::bind(storage::Statement &statement) const
+{
+    const int count = statement.parameterCount();
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement.handle(), i)).mid(1);
+        const auto found = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter &p) {
+            return p.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == parameters.end())
+            throw errors::undeclaredVariable(QLatin1Char(':') + name);
+        statement.bind(i, toStorageValue(found->value));
+    }
+}
+
+} // namespace tsql::executor

@@ -1,0 +1,358 @@
+// Expressions: literals, column references, operators, predicates, CASE,
+// CAST/CONVERT and subqueries translated to SQLite with their T-SQL types.
+#include "tsql/executor/context.h"
+#include "tsql/executor/translator.h"
+
+#include "tsql/runtime/errors.h"
+#include "tsql/storage/name_key.h"
+#include "tsql/storage/sqlite_db.h"
+
+namespace tsql::executor {
+
+using storage::nameKey;
+using storage::quoteName;
+using storage::quoteString;
+
+namespace {
+
+Fragment literal(const ast::Literal &lit)
+{
+    using T = ast::Literal::Type;
+    switch (lit.type) {
+    case T::Integer: {
+        bool ok = false;
+        const qint64 value = lit.text.toLongLong(&ok);
+        if (ok && value <= 2147483647)
+            return {lit.text, SqlType::of(TypeId::Int), false, {}};
+        if (ok)
+            return {lit.text, SqlType::of(TypeId::BigInt), false, {}};
+        return {lit.text + QStringLiteral(".0"), SqlType::decimal(38, 0, TypeId::Numeric), false, {}};
+    }
+    case T::Decimal: {
+        const int dot = lit.text.indexOf(QLatin1Char('.'));
+        const int scale = dot < 0 ? 0 : int(lit.text.size()) - dot - 1;
+        const int precision = std::max(int(lit.text.size()) - (dot < 0 ? 0 : 1), scale);
+        QString sql = lit.text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + lit.text : lit.text;
+        if (sql.endsWith(QLatin1Char('.')))
+            sql += QLatin1Char('0');
+        return {sql, SqlType::decimal(std::min(38, std::max(1, precision)), scale, TypeId::Numeric), false, {}};
+    }
+    case T::Float:
+        return {lit.text, SqlType::of(TypeId::Float), false, {}};
+    case T::String:
+        return {quoteString(lit.text), SqlType::character(TypeId::VarChar, std::max<int>(1, int(lit.text.size()))),
+                false, {}};
+    case T::NString:
+        return {quoteString(lit.text), SqlType::character(TypeId::NVarChar, std::max<int>(1, int(lit.text.size()))),
+                false, {}};
+    case T::Binary:
+        return {QStringLiteral("X'%1'").arg(lit.text.size() % 2 ? QLatin1Char('0') + lit.text : lit.text),
+                SqlType::character(TypeId::VarBinary, std::max<int>(1, int(lit.text.size() + 1) / 2)), false, {}};
+    case T::Null:
+        break;
+    }
+    return {QStringLiteral("NULL"), SqlType::of(TypeId::Int), true, {}};
+}
+
+QString comparisonOperator(ast::BinaryOp op)
+{
+    using B = ast::BinaryOp;
+    switch (op) {
+    case B::Equal: return QStringLiteral("=");
+    case B::NotEqual: return QStringLiteral("<>");
+    case B::Less: return QStringLiteral("<");
+    case B::Greater: return QStringLiteral(">");
+    case B::LessEqual:
+    case B::NotGreater: return QStringLiteral("<=");
+    case B::GreaterEqual:
+    case B::NotLess: return QStringLiteral(">=");
+    default: return {};
+    }
+}
+
+// A string compared with a datetime is read as a datetime, as SQL Server converts it.
+QString alignForComparison(const Fragment &value, const Fragment &other)
+{
+    if (other.type.isDateTime() && !value.type.isDateTime() && value.type.isCharacter())
+        return QStringLiteral("t_cast(%1, 'datetime')").arg(value.sql);
+    return QStringLiteral("(%1)").arg(value.sql);
+}
+
+SqlType boolType()
+{
+    return SqlType::of(TypeId::Bit);
+}
+
+} // namespace
+
+Translator::Translator(ExecContext &context) : m_context(context) {}
+
+QString Translator::newAlias()
+{
+    return QStringLiteral("s%1").arg(++m_aliasCounter);
+}
+
+QString Translator::condition(const ast::Expr &expr, const Scope *scope)
+{
+    return expression(expr, scope).sql;
+}
+
+Fragment Translator::column(const ast::ColumnRef &ref, const Scope *scope)
+{
+    const QString columnName = ref.column();
+    const QString key = nameKey(columnName);
+    const QString qualifier = ref.parts.size() >= 2 ? ref.parts[ref.parts.size() - 2] : QString();
+    for (const Scope *s = scope; s; s = s->outer) {
+        const Source *found = nullptr;
+        const catalog::ColumnInfo *foundColumn = nullptr;
+        bool qualifierMatched = false;
+        for (const auto &source : s->sources) {
+            if (!qualifier.isEmpty() && nameKey(source.name) != nameKey(qualifier))
+                continue;
+            qualifierMatched = true;
+            for (const auto &column : source.columns) {
+                if (nameKey(column.name) != key)
+                    continue;
+                if (found)
+                    throw errors::ambiguousColumn(columnName);
+                found = &source;
+                foundColumn = &column;
+            }
+        }
+        if (found)
+            return {quoteName(found->sqlAlias) + QLatin1Char('.') + quoteName(foundColumn->name), foundColumn->type,
+                    foundColumn->nullable, foundColumn->name};
+        if (qualifierMatched)
+            throw errors::invalidColumn(columnName);
+    }
+    if (!qualifier.isEmpty())
+        throw errors::multiPartIdentifier(ref.parts.join(QLatin1Char('.')));
+    throw errors::invalidColumn(columnName);
+}
+
+Fragment Translator::binary(const ast::Binary &binary, const Scope *scope)
+{
+    using B = ast::BinaryOp;
+    const Fragment left = expression(*binary.left, scope);
+    const Fragment right = expression(*binary.right, scope);
+    const bool nullable = left.nullable || right.nullable;
+    const QString cmp = comparisonOperator(binary.op);
+    if (!cmp.isEmpty())
+        return {QStringLiteral("(%1 %2 %3%4)")
+                    .arg(alignForComparison(left, right), cmp, alignForComparison(right, left), collate()),
+                boolType(), nullable, {}};
+    const SqlType numeric = higherPrecedence(left.type, right.type);
+    switch (binary.op) {
+    case B::And:
+        return {QStringLiteral("(%1 AND %2)").arg(left.sql, right.sql), boolType(), nullable, {}};
+    case B::Or:
+        return {QStringLiteral("(%1 OR %2)").arg(left.sql, right.sql), boolType(), nullable, {}};
+    case B::Add: {
+        SqlType type = numeric;
+        if (left.type.isCharacter() && right.type.isCharacter()) {
+            const int chars = left.type.maxChars() < 0 || right.type.maxChars() < 0
+                                  ? -1
+                                  : std::min(8000, left.type.maxChars() + right.type.maxChars());
+            type = SqlType::character(left.type.isUnicode() || right.type.isUnicode() ? TypeId::NVarChar
+                                                                                      : TypeId::VarChar,
+                                      chars);
+        }
+        return {QStringLiteral("t_add(%1, %2)").arg(left.sql, right.sql), type, nullable, {}};
+    }
+    case B::Subtract:
+        if (left.type.isDateTime())
+            return {QStringLiteral("t_datetime_add(%1, -(%2))").arg(left.sql, right.sql), left.type, nullable, {}};
+        return {QStringLiteral("(%1 - %2)").arg(left.sql, right.sql), numeric, nullable, {}};
+    case B::Multiply:
+        return {QStringLiteral("(%1 * %2)").arg(left.sql, right.sql), numeric, nullable, {}};
+    case B::Divide:
+        return {QStringLiteral("t_div(%1, %2)").arg(left.sql, right.sql), numeric, nullable, {}};
+    case B::Modulo:
+        return {QStringLiteral("t_mod(%1, %2)").arg(left.sql, right.sql), numeric, nullable, {}};
+    case B::BitAnd:
+        return {QStringLiteral("(%1 & %2)").arg(left.sql, right.sql), numeric, nullable, {}};
+    case B::BitOr:
+        return {QStringLiteral("(%1 | %2)").arg(left.sql, right.sql), numeric, nullable, {}};
+    case B::BitXor:
+        return {QStringLiteral("((%1 | %2) - (%1 & %2))").arg(left.sql, right.sql), numeric, nullable, {}};
+    default:
+        break;
+    }
+    Q_ASSERT(false);
+    return {};
+}
+
+Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
+{
+    using K = ast::ExprKind;
+    switch (expr.kind()) {
+    case K::Literal:
+        return literal(*expr.as<ast::Literal>());
+    case K::Column:
+        return column(*expr.as<ast::ColumnRef>(), scope);
+    case K::Star:
+        throw errors::syntaxNear(QStringLiteral("*"));
+    case K::Variable:
+        throw errors::undeclaredVariable(expr.as<ast::Variable>()->name);
+    case K::GlobalVariable: {
+        const QString name = expr.as<ast::GlobalVariable>()->name.toUpper();
+        if (name == QLatin1String("@@ROWCOUNT"))
+            return {QStringLiteral("t_rowcount()"), SqlType::of(TypeId::Int), false, {}};
+        if (name == QLatin1String("@@ERROR"))
+            return {QStringLiteral("t_error()"), SqlType::of(TypeId::Int), false, {}};
+        if (name == QLatin1String("@@SPID"))
+            return {QStringLiteral("t_spid()"), SqlType::of(TypeId::SmallInt), false, {}};
+        if (name == QLatin1String("@@LANGUAGE"))
+            return {QStringLiteral("t_language()"), SqlType::of(TypeId::SysName), false, {}};
+        if (name == QLatin1String("@@DATEFIRST"))
+            return {QStringLiteral("t_datefirst()"), SqlType::of(TypeId::TinyInt), false, {}};
+        if (name == QLatin1String("@@TRANCOUNT"))
+            return {QStringLiteral("0"), SqlType::of(TypeId::Int), false, {}};
+        if (name == QLatin1String("@@VERSION"))
+            return {quoteString(versionText(m_context.session.settings.serverVersion)),
+                    SqlType::character(TypeId::NVarChar, 300), false, {}};
+        if (name == QLatin1String("@@SERVERNAME"))
+            return {quoteString(QStringLiteral("EMBEDDED")), SqlType::of(TypeId::SysName), false, {}};
+        throw errors::undeclaredVariable(name);
+    }
+    case K::Parameter:
+        return {QLatin1Char(':') + expr.as<ast::Parameter>()->name.toLower(),
+                SqlType::character(TypeId::NVarChar, 4000), true, {}};
+    case K::Unary: {
+        const auto &unary = *expr.as<ast::Unary>();
+        const Fragment operand = expression(*unary.operand, scope);
+        switch (unary.op) {
+        case ast::UnaryOp::Minus:
+            return {QStringLiteral("(-%1)").arg(operand.sql), operand.type, operand.nullable, {}};
+        case ast::UnaryOp::Plus:
+            return operand;
+        case ast::UnaryOp::BitNot:
+            return {QStringLiteral("(~%1)").arg(operand.sql), operand.type, operand.nullable, {}};
+        case ast::UnaryOp::Not:
+            return {QStringLiteral("(NOT %1)").arg(operand.sql), boolType(), operand.nullable, {}};
+        }
+        break;
+    }
+    case K::Binary:
+        return binary(*expr.as<ast::Binary>(), scope);
+    case K::Like: {
+        const auto &like = *expr.as<ast::Like>();
+        QString sql = QStringLiteral("t_like(%1, %2").arg(expression(*like.value, scope).sql,
+                                                         expression(*like.pattern, scope).sql);
+        if (like.escape)
+            sql += QStringLiteral(", ") + expression(*like.escape, scope).sql;
+        sql += QLatin1Char(')');
+        return {like.negated ? QStringLiteral("(NOT %1)").arg(sql) : sql, boolType(), true, {}};
+    }
+    case K::In: {
+        const auto &in = *expr.as<ast::In>();
+        const Fragment value = expression(*in.value, scope);
+        QString list;
+        if (in.subquery) {
+            list = subquery(*in.subquery, scope);
+        } else {
+            QStringList items;
+            for (const auto &item : in.list)
+                items << alignForComparison(expression(*item, scope), value);
+            list = QLatin1Char('(') + items.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        return {QStringLiteral("((%1)%2 %3IN %4)")
+                    .arg(value.sql, collate(), in.negated ? QStringLiteral("NOT ") : QString(), list),
+                boolType(), true, {}};
+    }
+    case K::Between: {
+        const auto &between = *expr.as<ast::Between>();
+        const Fragment value = expression(*between.value, scope);
+        return {QStringLiteral("((%1)%2 %3BETWEEN %4 AND %5)")
+                    .arg(value.sql, collate(), between.negated ? QStringLiteral("NOT ") : QString(),
+                         alignForComparison(expression(*between.low, scope), value),
+                         alignForComparison(expression(*between.high, scope), value)),
+                boolType(), true, {}};
+    }
+    case K::IsNull: {
+        const auto &isNull = *expr.as<ast::IsNull>();
+        return {QStringLiteral("((%1) IS %2NULL)")
+                    .arg(expression(*isNull.value, scope).sql, isNull.negated ? QStringLiteral("NOT ") : QString()),
+                boolType(), false, {}};
+    }
+    case K::Exists:
+        return {QStringLiteral("EXISTS %1").arg(subquery(*expr.as<ast::Exists>()->subquery, scope)), boolType(), false,
+                {}};
+    case K::Case: {
+        const auto &c = *expr.as<ast::Case>();
+        QString sql = QStringLiteral("CASE");
+        std::optional<Fragment> operand;
+        if (c.operand)
+            operand = expression(*c.operand, scope);
+        std::optional<SqlType> type;
+        for (const auto &when : c.whens) {
+            QString test;
+            if (operand) {
+                const Fragment value = expression(*when.condition, scope);
+                test = QStringLiteral("%1 = %2%3").arg(alignForComparison(*operand, value),
+                                                      alignForComparison(value, *operand), collate());
+            } else {
+                test = condition(*when.condition, scope);
+            }
+            const Fragment result = expression(*when.result, scope);
+            type = type ? higherPrecedence(*type, result.type) : result.type;
+            sql += QStringLiteral(" WHEN %1 THEN %2").arg(test, result.sql);
+        }
+        if (c.elseResult) {
+            const Fragment result = expression(*c.elseResult, scope);
+            type = type ? higherPrecedence(*type, result.type) : result.type;
+            sql += QStringLiteral(" ELSE ") + result.sql;
+        }
+        sql += QStringLiteral(" END");
+        return {sql, type.value_or(SqlType::of(TypeId::Int)), true, {}};
+    }
+    case K::Function:
+        return function(*expr.as<ast::FunctionCall>(), scope);
+    case K::Cast: {
+        const auto &cast = *expr.as<ast::Cast>();
+        const auto type = parseType(cast.type.name, {{cast.type.arguments.begin(), cast.type.arguments.end()},
+                                                     cast.type.max},
+                                    LengthDefault::Cast, 1, expr.line);
+        if (!type)
+            throw errors::unknownType(1, cast.type.name);
+        const Fragment value = expression(*cast.value, scope);
+        return {QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, type->typeSpec(), value.type.typeSpec()),
+                *type, value.nullable, {}};
+    }
+    case K::Convert: {
+        const auto &convert = *expr.as<ast::Convert>();
+        const auto type = parseType(convert.type.name,
+                                    {{convert.type.arguments.begin(), convert.type.arguments.end()}, convert.type.max},
+                                    LengthDefault::Cast, 1, expr.line);
+        if (!type)
+            throw errors::unknownType(1, convert.type.name);
+        const Fragment value = expression(*convert.value, scope);
+        const QString style = convert.style ? expression(*convert.style, scope).sql : QStringLiteral("NULL");
+        return {QStringLiteral("t_convert('%1', %2, %3, '%4')")
+                    .arg(type->typeSpec(), value.sql, style, value.type.typeSpec()),
+                *type, value.nullable, {}};
+    }
+    case K::DatePart:
+        return {quoteString(expr.as<ast::DatePart>()->name.toLower()), SqlType::character(TypeId::VarChar, 30), false,
+                {}};
+    case K::Subquery: {
+        SqlType type = SqlType::of(TypeId::Int);
+        const QString sql = subquery(*expr.as<ast::Subquery>()->query, scope, &type);
+        return {sql, type, true, {}};
+    }
+    case K::Default:
+        throw errors::syntaxNearKeyword(QStringLiteral("DEFAULT"));
+    }
+    Q_ASSERT(false);
+    return {};
+}
+
+QString Translator::subquery(const ast::Query &query, const Scope *scope, SqlType *firstType)
+{
+    const TranslatedQuery translated = this->query(query, scope);
+    if (firstType && !translated.types.empty())
+        *firstType = translated.types.front();
+    return QLatin1Char('(') + translated.sql + QLatin1Char(')');
+}
+
+} // namespace tsql::executor

@@ -1,0 +1,285 @@
+// Function calls: aggregates, the runtime's t_* scalar functions with their
+// result types, and the catalogue functions (OBJECT_ID, OBJECTPROPERTY,
+// COLUMNPROPERTY, DB_ID, DB_NAME(id), SERVERPROPERTY) answered from metadata.
+#include "tsql/executor/context.h"
+#include "tsql/executor/translator.h"
+
+#include "tsql/runtime/errors.h"
+#include "tsql/runtime/register.h"
+#include "tsql/storage/sqlite_db.h"
+
+namespace tsql::executor {
+
+using storage::quoteName;
+using storage::quoteString;
+
+namespace {
+
+SqlType intType()
+{
+    return SqlType::of(TypeId::Int);
+}
+
+// Result type of a runtime scalar function from its arguments' types.
+SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
+{
+    static const QStringList ints = {
+        QStringLiteral("LEN"),      QStringLiteral("CHARINDEX"), QStringLiteral("DATEDIFF"),
+        QStringLiteral("DATEPART"), QStringLiteral("YEAR"),      QStringLiteral("MONTH"),
+        QStringLiteral("DAY"),      QStringLiteral("DATALENGTH"), QStringLiteral("PATINDEX"),
+        QStringLiteral("ASCII"),    QStringLiteral("UNICODE"),   QStringLiteral("ISNUMERIC"),
+        QStringLiteral("ISDATE"),   QStringLiteral("SIGN")};
+    static const QStringList firstArg = {
+        QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),   QStringLiteral("SUBSTRING"), QStringLiteral("LTRIM"),
+        QStringLiteral("RTRIM"), QStringLiteral("UPPER"),   QStringLiteral("LOWER"),     QStringLiteral("REVERSE"),
+        QStringLiteral("ABS"),   QStringLiteral("ROUND"),   QStringLiteral("FLOOR"),     QStringLiteral("CEILING"),
+        QStringLiteral("ISNULL"), QStringLiteral("TRIM"),   QStringLiteral("STUFF")};
+    if (ints.contains(name))
+        return intType();
+    if (firstArg.contains(name) && !args.empty())
+        return args.front().type;
+    if (name == QLatin1String("GETDATE") || name == QLatin1String("DATEADD") || name == QLatin1String("GETUTCDATE"))
+        return SqlType::of(TypeId::DateTime);
+    if (name == QLatin1String("NEWID"))
+        return SqlType::of(TypeId::UniqueIdentifier);
+    if (name == QLatin1String("COALESCE") && !args.empty()) {
+        SqlType type = args.front().type;
+        for (const auto &arg : args)
+            type = higherPrecedence(type, arg.type);
+        return type;
+    }
+    if (name == QLatin1String("REPLACE") || name == QLatin1String("REPLICATE"))
+        return SqlType::character(args.empty() || !args.front().type.isUnicode() ? TypeId::VarChar : TypeId::NVarChar,
+                                  8000 / 2);
+    if (name == QLatin1String("DB_NAME") || name == QLatin1String("SUSER_SNAME") || name == QLatin1String("USER_NAME")
+        || name == QLatin1String("OBJECT_NAME") || name == QLatin1String("DATENAME"))
+        return SqlType::of(TypeId::SysName);
+    if (name == QLatin1String("STR"))
+        return SqlType::character(TypeId::VarChar, 10);
+    if (name == QLatin1String("CHAR") || name == QLatin1String("NCHAR"))
+        return SqlType::character(name == QLatin1String("CHAR") ? TypeId::Char : TypeId::NChar, 1);
+    if (name == QLatin1String("SPACE"))
+        return SqlType::character(TypeId::VarChar, 8000);
+    if (name == QLatin1String("POWER") || name == QLatin1String("SQRT") || name == QLatin1String("RAND"))
+        return SqlType::of(TypeId::Float);
+    return SqlType::character(TypeId::NVarChar, 4000);
+}
+
+// Splits 'db.schema.name' (brackets allowed) into its parts.
+QStringList nameParts(const QString &text)
+{
+    QStringList parts;
+    QString current;
+    bool bracket = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('[') && !bracket) {
+            bracket = true;
+        } else if (c == QLatin1Char(']') && bracket) {
+            bracket = false;
+        } else if (c == QLatin1Char('.') && !bracket) {
+            parts << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    parts << current;
+    return parts;
+}
+
+const ast::Literal *stringLiteral(const ast::ExprPtr &expr)
+{
+    const auto *lit = expr ? expr->as<ast::Literal>() : nullptr;
+    return lit && (lit->type == ast::Literal::Type::String || lit->type == ast::Literal::Type::NString) ? lit : nullptr;
+}
+
+QString objectTypeCondition(const QString &property)
+{
+    const QString p = property.toUpper();
+    if (p == QLatin1String("ISUSERTABLE")) return QStringLiteral("xtype = 'U '");
+    if (p == QLatin1String("ISTABLE")) return QStringLiteral("xtype IN ('U ', 'S ')");
+    if (p == QLatin1String("ISVIEW")) return QStringLiteral("xtype = 'V '");
+    if (p == QLatin1String("ISPROCEDURE")) return QStringLiteral("xtype = 'P '");
+    if (p == QLatin1String("ISTRIGGER")) return QStringLiteral("xtype = 'TR'");
+    if (p == QLatin1String("ISPRIMARYKEY")) return QStringLiteral("xtype = 'PK'");
+    if (p == QLatin1String("ISDEFAULTCNST")) return QStringLiteral("xtype = 'D '");
+    if (p == QLatin1String("ISCONSTRAINT")) return QStringLiteral("xtype IN ('PK', 'UQ', 'D ', 'F ', 'C ')");
+    if (p == QLatin1String("ISSCALARFUNCTION")) return QStringLiteral("xtype = 'FN'");
+    if (p == QLatin1String("ISTABLEFUNCTION")) return QStringLiteral("xtype IN ('IF', 'TF')");
+    return {};
+}
+
+QString serverProperty(const QString &property, int major)
+{
+    const QString p = property.toUpper();
+    if (p == QLatin1String("PRODUCTVERSION")) return productVersion(major);
+    if (p == QLatin1String("PRODUCTLEVEL")) return QStringLiteral("RTM");
+    if (p == QLatin1String("EDITION")) return QStringLiteral("Express Edition (64-bit)");
+    if (p == QLatin1String("ENGINEEDITION")) return QStringLiteral("4");
+    if (p == QLatin1String("COLLATION")) return QStringLiteral("Turkish_CI_AS");
+    if (p == QLatin1String("MACHINENAME") || p == QLatin1String("SERVERNAME")) return QStringLiteral("EMBEDDED");
+    return {};
+}
+
+} // namespace
+
+QString productVersion(int major)
+{
+    switch (major) {
+    case 8: return QStringLiteral("8.00.2039");
+    case 9: return QStringLiteral("9.00.5000.00");
+    case 10: return QStringLiteral("10.0.6000.29");
+    case 11: return QStringLiteral("11.0.7001.0");
+    case 12: return QStringLiteral("12.0.6024.0");
+    case 13: return QStringLiteral("13.0.5026.0");
+    case 14: return QStringLiteral("14.0.1000.169");
+    case 15: return QStringLiteral("15.0.2000.5");
+    default: return QStringLiteral("%1.0.1000.6").arg(major);
+    }
+}
+
+QString versionText(int major)
+{
+    static const std::pair<int, const char *> years[] = {{8, "2000"},  {9, "2005"},  {10, "2008"}, {11, "2012"},
+                                                         {12, "2014"}, {13, "2016"}, {14, "2017"}, {15, "2019"},
+                                                         {16, "2022"}};
+    QString year = QStringLiteral("2022");
+    for (const auto &entry : years)
+        if (entry.first == major)
+            year = QLatin1String(entry.second);
+    return QStringLiteral("Microsoft SQL Server %1 - %2 (X64) \n\tEmbedded Edition on SQLite\n").arg(year,
+                                                                                                    productVersion(major));
+}
+
+Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCall &call, const Scope *scope,
+                                     bool &handled)
+{
+    handled = true;
+    auto &session = m_context.session;
+    const auto &args = call.arguments;
+    const QString schema = quoteName(session.schema());
+    if (name == QLatin1String("OBJECT_ID") && !args.empty()) {
+        if (const auto *lit = stringLiteral(args[0])) {
+            const QStringList parts = nameParts(lit->text);
+            std::optional<catalog::DatabaseInfo> database = session.database();
+            if (parts.size() >= 3 && !parts[parts.size() - 3].isEmpty())
+                database = session.catalog().database(parts[parts.size() - 3], catalog::OnMissing::ReturnNothing);
+            std::optional<catalog::ObjectInfo> object;
+            if (database && !parts.last().startsWith(QLatin1Char('#')))
+                object = session.catalog().object(*database, parts.last());
+            if (object && args.size() > 1) {
+                if (const auto *type = stringLiteral(args[1]); type && type->text.trimmed().compare(object->xtype, Qt::CaseInsensitive) != 0)
+                    object.reset();
+            }
+            return {object ? QString::number(object->id) : QStringLiteral("NULL"), intType(), !object, {}};
+        }
+        const Fragment value = expression(*args[0], scope);
+        return {QStringLiteral("(SELECT id FROM %1.nv_objects WHERE key = nv_name_key(%2))").arg(schema, value.sql),
+                intType(), true, {}};
+    }
+    if (name == QLatin1String("OBJECTPROPERTY") && args.size() == 2) {
+        const auto *property = stringLiteral(args[1]);
+        const QString test = property ? objectTypeCondition(property->text) : QString();
+        if (test.isEmpty())
+            return {QStringLiteral("NULL"), intType(), true, {}};
+        const Fragment id = expression(*args[0], scope);
+        return {QStringLiteral("(SELECT CASE WHEN %1 THEN 1 ELSE 0 END FROM %2.nv_objects WHERE id = %3)")
+                    .arg(test, schema, id.sql),
+                intType(), true, {}};
+    }
+    if (name == QLatin1String("COLUMNPROPERTY") && args.size() == 3) {
+        const auto *property = stringLiteral(args[2]);
+        const QString p = property ? property->text.toUpper() : QString();
+        QString column;
+        if (p == QLatin1String("ISIDENTITY")) column = QStringLiteral("is_identity");
+        else if (p == QLatin1String("ALLOWSNULL")) column = QStringLiteral("isnullable");
+        else if (p == QLatin1String("PRECISION")) column = QStringLiteral("prec");
+        else if (p == QLatin1String("SCALE")) column = QStringLiteral("scale");
+        if (column.isEmpty())
+            return {QStringLiteral("NULL"), intType(), true, {}};
+        const Fragment id = expression(*args[0], scope);
+        const Fragment col = expression(*args[1], scope);
+        return {QStringLiteral("(SELECT %1 FROM %2.nv_columns WHERE id = %3 AND key = nv_name_key(%4))")
+                    .arg(column, schema, id.sql, col.sql),
+                intType(), true, {}};
+    }
+    if (name == QLatin1String("DB_ID")) {
+        if (args.empty())
+            return {QString::number(session.database().dbid), SqlType::of(TypeId::SmallInt), false, {}};
+        const Fragment value = expression(*args[0], scope);
+        return {QStringLiteral("(SELECT dbid FROM main.nv_databases WHERE key = nv_name_key(%1))").arg(value.sql),
+                SqlType::of(TypeId::SmallInt), true, {}};
+    }
+    if (name == QLatin1String("DB_NAME") && !args.empty()) {
+        const Fragment value = expression(*args[0], scope);
+        return {QStringLiteral("(SELECT name FROM main.nv_databases WHERE dbid = %1)").arg(value.sql),
+                SqlType::of(TypeId::SysName), true, {}};
+    }
+    if (name == QLatin1String("SERVERPROPERTY") && args.size() == 1) {
+        const auto *property = stringLiteral(args[0]);
+        const QString value = property ? serverProperty(property->text, session.settings.serverVersion) : QString();
+        return {value.isEmpty() ? QStringLiteral("NULL") : quoteString(value), SqlType::character(TypeId::NVarChar, 128),
+                value.isEmpty(), {}};
+    }
+    if ((name == QLatin1String("SCOPE_IDENTITY") || name == QLatin1String("IDENT_CURRENT")) && args.size() <= 1) {
+        const auto value = session.lastIdentity;
+        return {value ? QString::number(*value) : QStringLiteral("NULL"), SqlType::decimal(38, 0, TypeId::Numeric),
+                true, {}};
+    }
+    handled = false;
+    return {};
+}
+
+Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
+{
+    const QString name = call.name.name.toUpper();
+    if (!call.name.schema.isEmpty() || !call.name.database.isEmpty())
+        throw errors::notBuiltinFunction(call.name.toString());
+
+    static const QStringList aggregates = {QStringLiteral("COUNT"), QStringLiteral("COUNT_BIG"), QStringLiteral("SUM"),
+                                           QStringLiteral("MIN"),   QStringLiteral("MAX"),       QStringLiteral("AVG")};
+    if (aggregates.contains(name)) {
+        if (call.arguments.size() != 1)
+            throw errors::functionArgCount(name, int(call.arguments.size()));
+        const bool star = call.arguments.front()->kind() == ast::ExprKind::Star;
+        if (star && !name.startsWith(QLatin1String("COUNT")))
+            throw errors::syntaxNear(QStringLiteral("*"));
+        const Fragment arg = star ? Fragment{QStringLiteral("*"), intType(), false, {}}
+                                  : expression(*call.arguments.front(), scope);
+        const QString inner = (call.distinct ? QStringLiteral("DISTINCT ") : QString()) + arg.sql;
+        if (name == QLatin1String("COUNT"))
+            return {QStringLiteral("count(%1)").arg(inner), intType(), false, {}};
+        if (name == QLatin1String("COUNT_BIG"))
+            return {QStringLiteral("count(%1)").arg(inner), SqlType::of(TypeId::BigInt), false, {}};
+        if (name == QLatin1String("AVG") && arg.type.isInteger())
+            return {QStringLiteral("CAST(avg(%1) AS INTEGER)").arg(inner), arg.type, true, {}};
+        if (name == QLatin1String("SUM") && arg.type.isExactNumeric())
+            return {QStringLiteral("sum(%1)").arg(inner), SqlType::decimal(38, arg.type.scale), true, {}};
+        return {QStringLiteral("%1(%2)").arg(name.toLower(), inner), arg.type, true, {}};
+    }
+
+    bool handled = false;
+    Fragment answer = catalogFunction(name, call, scope, handled);
+    if (handled)
+        return answer;
+
+    const auto arity = builtinArity(name);
+    if (!arity)
+        throw errors::notBuiltinFunction(call.name.name);
+    const int count = int(call.arguments.size());
+    if (count < arity->minArgs || (arity->maxArgs >= 0 && count > arity->maxArgs)) {
+        if (arity->minArgs == arity->maxArgs)
+            throw errors::functionArgCount(call.name.name, arity->minArgs);
+        throw errors::functionArgRange(call.name.name, arity->minArgs, arity->maxArgs);
+    }
+    std::vector<Fragment> args;
+    QStringList sql;
+    for (const auto &arg : call.arguments) {
+        args.push_back(expression(*arg, scope));
+        sql << args.back().sql;
+    }
+    return {QStringLiteral("t_%1(%2)").arg(name.toLower(), sql.join(QStringLiteral(", "))), scalarType(name, args),
+            true, {}};
+}
+
+} // namespace tsql::executor

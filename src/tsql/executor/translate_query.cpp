@@ -1,0 +1,273 @@
+// Queries: FROM sources and joins, select lists with * expansion and
+// aliases, WHERE/GROUP BY/HAVING/ORDER BY, TOP, DISTINCT and UNION.
+#include "tsql/executor/context.h"
+#include "tsql/executor/translator.h"
+
+#include "tsql/runtime/errors.h"
+#include "tsql/storage/name_key.h"
+#include "tsql/storage/sqlite_db.h"
+
+namespace tsql::executor {
+
+using storage::nameKey;
+using storage::quoteName;
+
+namespace {
+
+QString writtenName(const ast::ObjectName &name)
+{
+    if (!name.database.isEmpty())
+        return name.database + QLatin1Char('.') + name.schema + QLatin1Char('.') + name.name;
+    if (!name.schema.isEmpty())
+        return name.schema + QLatin1Char('.') + name.name;
+    return name.name;
+}
+
+QString joinKeyword(ast::JoinType type)
+{
+    switch (type) {
+    case ast::JoinType::Inner: return QStringLiteral("JOIN");
+    case ast::JoinType::Left: return QStringLiteral("LEFT JOIN");
+    case ast::JoinType::Right: return QStringLiteral("RIGHT JOIN");
+    case ast::JoinType::Full: return QStringLiteral("FULL JOIN");
+    case ast::JoinType::Cross: return QStringLiteral("CROSS JOIN");
+    }
+    return {};
+}
+
+QString setKeyword(ast::SetOperator op)
+{
+    switch (op) {
+    case ast::SetOperator::Union: return QStringLiteral(" UNION ");
+    case ast::SetOperator::UnionAll: return QStringLiteral(" UNION ALL ");
+    case ast::SetOperator::Except: return QStringLiteral(" EXCEPT ");
+    case ast::SetOperator::Intersect: return QStringLiteral(" INTERSECT ");
+    }
+    return {};
+}
+
+// 1-based position of an ORDER BY item that names a result column, or 0.
+int orderOrdinal(const ast::OrderItem &item, const std::vector<OutputColumn> &columns)
+{
+    if (const auto *lit = item.expr->as<ast::Literal>(); lit && lit->type == ast::Literal::Type::Integer) {
+        const int ordinal = lit->text.toInt();
+        if (ordinal < 1 || ordinal > int(columns.size()))
+            throw errors::make(108, 16,
+                               QStringLiteral("The ORDER BY position number %1 is out of range of the number of "
+                                              "items in the select list.")
+                                   .arg(lit->text));
+        return ordinal;
+    }
+    if (const auto *ref = item.expr->as<ast::ColumnRef>(); ref && ref->parts.size() == 1) {
+        const QString key = nameKey(ref->column());
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (nameKey(columns[i].name) == key)
+                return int(i) + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+OutputColumn outputColumn(const QString &name, const SqlType &type, bool nullable)
+{
+    OutputColumn column;
+    column.name = name;
+    column.xtype = type.xtype;
+    column.length = columnSizes(type).length;
+    column.precision = type.precision;
+    column.scale = type.scale;
+    column.nullable = nullable;
+    return column;
+}
+
+catalog::DatabaseInfo Translator::databaseOf(const ast::ObjectName &name)
+{
+    if (name.database.isEmpty())
+        return m_context.session.database();
+    return *m_context.session.catalog().database(name.database, catalog::OnMissing::Raise);
+}
+
+const catalog::TableInfo &Translator::table(const ast::ObjectName &name)
+{
+    if (name.isTemporary())
+        throw errors::invalidObject(writtenName(name));
+    const auto database = databaseOf(name);
+    auto found = m_context.session.catalog().table(database, name.name, catalog::OnMissing::ReturnNothing);
+    if (!found)
+        throw errors::invalidObject(writtenName(name));
+    if (found->schema == QLatin1String("temp"))
+        m_usesProcesses = true;
+    m_tables.push_back(std::move(*found));
+    return m_tables.back();
+}
+
+QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
+{
+    using K = ast::TableSource::Kind;
+    switch (source.kind) {
+    case K::Named: {
+        const auto &info = table(source.name);
+        Source entry{source.alias.isEmpty() ? source.name.name : source.alias, newAlias(), info.columns, &info};
+        scope.sources.push_back(entry);
+        return info.sqliteName() + QStringLiteral(" AS ") + quoteName(entry.sqlAlias);
+    }
+    case K::Derived: {
+        const TranslatedQuery sub = query(*source.query, scope.outer);
+        Source entry{source.alias, newAlias(), {}, nullptr};
+        QStringList names;
+        for (size_t i = 0; i < sub.columns.size(); ++i) {
+            catalog::ColumnInfo column;
+            column.colid = int(i) + 1;
+            column.name = i < size_t(source.columnAliases.size()) ? source.columnAliases[int(i)]
+                                                                  : sub.columns[i].name;
+            column.type = sub.types[i];
+            names << quoteName(column.name);
+            entry.columns.push_back(column);
+        }
+        scope.sources.push_back(entry);
+        QString sql = QLatin1Char('(') + sub.sql + QStringLiteral(") AS ") + quoteName(entry.sqlAlias);
+        if (!source.columnAliases.isEmpty())
+            sql = QStringLiteral("(SELECT * FROM (%1) AS %2(%3)) AS %2")
+                      .arg(sub.sql, quoteName(entry.sqlAlias), names.join(QStringLiteral(", ")));
+        return sql;
+    }
+    case K::Function:
+        throw errors::invalidObject(writtenName(source.name));
+    case K::Join: {
+        const QString left = fromSource(*source.left, scope);
+        QString right = fromSource(*source.right, scope);
+        if (source.right->kind == K::Join)
+            right = QLatin1Char('(') + right + QLatin1Char(')');
+        QString sql = left + QLatin1Char(' ') + joinKeyword(source.joinType) + QLatin1Char(' ') + right;
+        if (source.on)
+            sql += QStringLiteral(" ON ") + condition(*source.on, &scope);
+        return sql;
+    }
+    }
+    return {};
+}
+
+QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bool outputAliases,
+                              std::vector<OutputColumn> &columns, std::vector<SqlType> &types, bool withTop,
+                              const std::vector<ast::OrderItem> *orderBy)
+{
+    Scope scope;
+    scope.outer = outer;
+    QStringList from;
+    for (const auto &source : spec.from)
+        from << fromSource(*source, scope);
+
+    QStringList items;
+    auto add = [&](const QString &sql, const QString &name, const SqlType &type, bool nullable) {
+        const QString sqlName = outputAliases ? QStringLiteral("c%1").arg(columns.size() + 1) : name;
+        items << (sqlName.isEmpty() ? sql : sql + QStringLiteral(" AS ") + quoteName(sqlName));
+        columns.push_back(outputColumn(name, type, nullable));
+        types.push_back(type);
+    };
+    for (const auto &item : spec.items) {
+        switch (item.kind) {
+        case ast::SelectItem::Kind::Star: {
+            const auto *star = item.expr->as<ast::Star>();
+            const QString qualifier = star && !star->qualifier.isEmpty() ? star->qualifier.last() : QString();
+            bool matched = false;
+            for (const auto &source : scope.sources) {
+                if (!qualifier.isEmpty() && nameKey(source.name) != nameKey(qualifier))
+                    continue;
+                matched = true;
+                for (const auto &column : source.columns)
+                    add(quoteName(source.sqlAlias) + QLatin1Char('.') + quoteName(column.name), column.name,
+                        column.type, column.nullable);
+            }
+            if (!qualifier.isEmpty() && !matched)
+                throw errors::multiPartIdentifier(star->qualifier.join(QLatin1Char('.')));
+            if (scope.sources.empty())
+                throw errors::make(263, 16, QStringLiteral("Must specify table to select from."));
+            break;
+        }
+        case ast::SelectItem::Kind::Expression: {
+            const Fragment value = expression(*item.expr, &scope);
+            add(value.sql, item.alias.isEmpty() ? value.name : item.alias, value.type, value.nullable);
+            break;
+        }
+        case ast::SelectItem::Kind::Assign:
+            throw errors::undeclaredVariable(item.variable);
+        }
+    }
+
+    QString sql = QStringLiteral("SELECT ");
+    if (spec.distinct)
+        sql += QStringLiteral("DISTINCT ");
+    sql += items.join(QStringLiteral(", "));
+    if (!from.isEmpty())
+        sql += QStringLiteral(" FROM ") + from.join(QStringLiteral(", "));
+    if (spec.where)
+        sql += QStringLiteral(" WHERE ") + condition(*spec.where, &scope);
+    if (!spec.groupBy.isEmpty()) {
+        QStringList groups;
+        for (const auto &group : spec.groupBy)
+            groups << expression(*group, &scope).sql;
+        sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
+    }
+    if (spec.having)
+        sql += QStringLiteral(" HAVING ") + condition(*spec.having, &scope);
+    if (orderBy && !orderBy->empty()) {
+        QStringList order;
+        for (const auto &item : *orderBy) {
+            const int ordinal = orderOrdinal(item, columns);
+            QString term = ordinal ? QString::number(ordinal) : expression(*item.expr, &scope).sql;
+            order << term + (item.descending ? QStringLiteral(" DESC") : QString());
+        }
+        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    }
+    if (withTop && spec.top) {
+        if (spec.topPercent)
+            throw errors::syntaxNearKeyword(QStringLiteral("PERCENT"));
+        sql += QStringLiteral(" LIMIT ") + expression(*spec.top, &scope).sql;
+    }
+    return sql;
+}
+
+TranslatedQuery Translator::query(const ast::Query &query, const Scope *outer, bool outputAliases)
+{
+    TranslatedQuery result;
+    if (query.terms.size() == 1) {
+        result.sql = querySpec(query.terms.front().spec, outer, outputAliases, result.columns, result.types, true,
+                               &query.orderBy);
+        return result;
+    }
+    for (size_t i = 0; i < query.terms.size(); ++i) {
+        const auto &term = query.terms[i];
+        std::vector<OutputColumn> columns;
+        std::vector<SqlType> types;
+        QString sql = querySpec(term.spec, outer, outputAliases, columns, types, true, nullptr);
+        if (term.spec.top)
+            sql = QStringLiteral("SELECT * FROM (%1)").arg(sql);
+        if (i == 0) {
+            result.columns = columns;
+            result.types = types;
+        } else {
+            if (columns.size() != result.columns.size())
+                throw errors::unionColumnCount();
+            for (size_t c = 0; c < types.size(); ++c)
+                result.types[c] = higherPrecedence(result.types[c], types[c]);
+            result.sql += setKeyword(term.op);
+        }
+        result.sql += sql;
+    }
+    if (!query.orderBy.empty()) {
+        QStringList order;
+        for (const auto &item : query.orderBy) {
+            const int ordinal = orderOrdinal(item, result.columns);
+            if (!ordinal)
+                throw errors::make(104, 16,
+                                   QStringLiteral("ORDER BY items must appear in the select list if the statement "
+                                                  "contains a UNION, INTERSECT or EXCEPT operator."));
+            order << QString::number(ordinal) + (item.descending ? QStringLiteral(" DESC") : QString());
+        }
+        result.sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    }
+    return result;
+}
+
+} // namespace tsql::executor

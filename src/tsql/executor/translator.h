@@ -1,0 +1,94 @@
+// Translation of T-SQL expressions and queries into SQLite text after
+// resolving every name against the catalogue. The result is one SQLite
+// statement; T-SQL semantics come from the runtime's t_* functions and the
+// TURKISH_CI_AS collation.
+#pragma once
+
+#include "tsql/ast/ast.h"
+#include "tsql/catalog/catalog.h"
+#include "tsql/engine/batch_output.h"
+#include "tsql/runtime/types.h"
+
+#include <deque>
+#include <optional>
+
+namespace tsql::executor {
+
+struct ExecContext;
+
+// A translated expression with the T-SQL type it yields.
+struct Fragment {
+    QString sql;
+    SqlType type;
+    bool nullable = true;
+    QString name;      // column name when the expression is a plain column
+};
+
+// A table source visible to column references: its alias and columns.
+struct Source {
+    QString name;      // alias, or the table's name when it has none
+    QString sqlAlias;  // alias in the generated SQL
+    std::vector<catalog::ColumnInfo> columns;
+    const catalog::TableInfo *table = nullptr; // named tables only
+};
+
+// OutputColumn metadata of a result column of the given type.
+OutputColumn outputColumn(const QString &name, const SqlType &type, bool nullable);
+// Product version text ("16.0.1000.6") and @@VERSION of an emulated major version.
+QString productVersion(int major);
+QString versionText(int major);
+
+struct Scope {
+    std::vector<Source> sources;
+    const Scope *outer = nullptr;
+};
+
+struct TranslatedQuery {
+    QString sql;
+    std::vector<OutputColumn> columns;
+    std::vector<SqlType> types;
+};
+
+class Translator {
+public:
+    explicit Translator(ExecContext &context);
+
+    Fragment expression(const ast::Expr &expr, const Scope *scope);
+    // A predicate (WHERE, ON, IF): SQL text that SQLite reads as true/false.
+    QString condition(const ast::Expr &expr, const Scope *scope);
+    // A full query. With outputAliases the result columns are named c1..cn.
+    TranslatedQuery query(const ast::Query &query, const Scope *outer, bool outputAliases = false);
+
+    // Resolves a table name (db.schema.name) to catalogue data kept alive by
+    // the translator; raises 208 when it does not exist.
+    const catalog::TableInfo &table(const ast::ObjectName &name);
+    // Database a multipart name points into (current one when omitted); 911 when missing.
+    catalog::DatabaseInfo databaseOf(const ast::ObjectName &name);
+
+    // Adds the sources of a FROM entry to scope and returns its SQL.
+    QString fromSource(const ast::TableSource &source, Scope &scope);
+    QString newAlias();
+
+    // True when the text reads master..sysprocesses (the caller refreshes it first).
+    bool usesProcesses() const { return m_usesProcesses; }
+
+private:
+    Fragment column(const ast::ColumnRef &ref, const Scope *scope);
+    Fragment function(const ast::FunctionCall &call, const Scope *scope);
+    Fragment catalogFunction(const QString &name, const ast::FunctionCall &call, const Scope *scope, bool &handled);
+    Fragment binary(const ast::Binary &binary, const Scope *scope);
+    QString querySpec(const ast::QuerySpec &spec, const Scope *outer, bool outputAliases,
+                      std::vector<OutputColumn> &columns, std::vector<SqlType> &types, bool withTop,
+                      const std::vector<ast::OrderItem> *orderBy);
+    QString subquery(const ast::Query &query, const Scope *scope, SqlType *firstType = nullptr);
+
+    ExecContext &m_context;
+    std::deque<catalog::TableInfo> m_tables;
+    int m_aliasCounter = 0;
+    bool m_usesProcesses = false;
+};
+
+// The T-SQL collation clause every comparison carries.
+inline QString collate() { return QStringLiteral(" COLLATE TURKISH_CI_AS"); }
+
+} // namespace tsql::executor

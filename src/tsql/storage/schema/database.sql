@@ -1,0 +1,51 @@
+-- Catalogue tables of one database file. Names are matched through `key`,
+-- the name folded for case-insensitive lookup.
+CREATE TABLE IF NOT EXISTS nv_objects (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL,
+    key TEXT NOT NULL,
+    xtype TEXT NOT NULL,
+    parent_obj INTEGER NOT NULL DEFAULT 0,
+    crdate TEXT NOT NULL,
+    uid INTEGER NOT NULL DEFAULT 1,
+    module TEXT
+);
+CREATE UNIQUE INDEX IF NOT EXISTS nv_objects_key ON nv_objects (key);
+CREATE INDEX IF NOT EXISTS nv_objects_parent ON nv_objects (parent_obj);
+
+CREATE TABLE IF NOT EXISTS nv_columns (
+    id INTEGER NOT NULL,
+    colid INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    key TEXT NOT NULL,
+    typespec TEXT NOT NULL,
+    xtype INTEGER NOT NULL,
+    length INTEGER NOT NULL,
+    prec INTEGER NOT NULL DEFAULT 0,
+    scale INTEGER NOT NULL DEFAULT 0,
+    isnullable INTEGER NOT NULL DEFAULT 1,
+    collation TEXT,
+    is_identity INTEGER NOT NULL DEFAULT 0,
+    ident_seed INTEGER,
+    ident_incr INTEGER,
+    ident_current INTEGER,
+    default_id INTEGER NOT NULL DEFAULT 0,
+    default_text TEXT,
+    PRIMARY KEY (id, colid)
+) WITHOUT ROWID;
+CREATE UNIQUE INDEX IF NOT EXISTS nv_columns_key ON nv_columns (id, key);
+
+-- kind: 'PK' primary key, 'UQ' unique constraint, 'IX' index.
+-- keys: colids in key order, comma separated.
+CREATE TABLE IF NOT EXISTS nv_indexes (
+    id INTEGER NOT NULL,
+    indid INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    key TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    is_unique INTEGER NOT NULL,
+    clustered INTEGER NOT NULL DEFAULT 0,
+    constraint_id INTEGER NOT NULL DEFAULT 0,
+    keys TEXT NOT NULL,
+    PRIMARY KEY (id, indid)
+) WITHOUT ROWID;
