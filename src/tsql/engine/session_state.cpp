@@ -2,7 +2,9 @@
 #include "tsql/engine/session_state.h"
 
 #include "tsql/engine/server_state.h"
+#include "tsql/executor/duplicate_key.h"
 #include "tsql/runtime/register.h"
+#include "tsql/storage/name_key.h"
 #include "tsql/storage/system_views.h"
 
 namespace tsql {
@@ -11,6 +13,8 @@ SessionState::SessionState(std::shared_ptr<Server> server)
     : m_server(std::move(server)), m_databases(m_server->dataDir()), m_catalog(m_databases)
 {
     registerRuntime(connection().handle(), &settings);
+    storage::registerNameKeyFunction(connection().handle());
+    executor::registerDuplicateKeyFunction(connection().handle());
     settings.serverVersion = m_server->state().serverVersion();
     connection().exec(storage::systemViewDefinition(*storage::findSystemView(QStringLiteral("sysprocesses"))));
 }

@@ -8,6 +8,7 @@
 #include "tsql/storage/attached_databases.h"
 
 #include <memory>
+#include <optional>
 
 namespace tsql {
 
@@ -55,6 +56,7 @@ public:
     SessionOptions options;
     LoginInfo login;
     int spid = 0;
+    std::optional<qint64> lastIdentity; // SCOPE_IDENTITY()
 
 private:
     std::shared_ptr<Server> m_server;

@@ -39,11 +39,15 @@ void ExecContext::result(ResultSet rows)
     output.items.push_back(std::move(item));
 }
 
-void ExecContext::bind(storage::Statement &statement) const
+void ExecContext::bind(storage::Statement &statement, const std::map<QString, QVariant> &internal) const
 {
     const int count = statement.parameterCount();
     for (int i = 1; i <= count; ++i) {
         const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement.handle(), i)).mid(1);
+        if (const auto own = internal.find(name); own != internal.end()) {
+            statement.bind(i, own->second);
+            continue;
+        }
         const auto found = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter &p) {
             return p.name.compare(name, Qt::CaseInsensitive) == 0;
         });

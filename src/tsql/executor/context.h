@@ -6,6 +6,8 @@
 #include "tsql/engine/session.h"
 #include "tsql/engine/session_state.h"
 
+#include <map>
+
 namespace tsql::storage {
 class Statement;
 }
@@ -25,9 +27,10 @@ struct ExecContext {
     void info(int number, const QString &text);
     void result(ResultSet rows);
 
-    // Binds every :name of a prepared statement from the batch's parameters;
-    // throws 137 for a name the client did not bind.
-    void bind(storage::Statement &statement) const;
+    // Binds every :name of a prepared statement from the batch's parameters,
+    // and the engine's own :nv_* values from internal; throws 137 for a name
+    // the client did not bind.
+    void bind(storage::Statement &statement, const std::map<QString, QVariant> &internal = {}) const;
 };
 
 } // namespace tsql::executor

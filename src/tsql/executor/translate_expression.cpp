@@ -342,6 +342,9 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
     }
     case K::Default:
         throw errors::syntaxNearKeyword(QStringLiteral("DEFAULT"));
+    case K::Collate:
+        // Every character comparison already uses the server's one collation.
+        return expression(*expr.as<ast::Collate>()->value, scope);
     }
     Q_ASSERT(false);
     return {};

@@ -52,10 +52,7 @@ int orderOrdinal(const ast::OrderItem &item, const std::vector<OutputColumn> &co
     if (const auto *lit = item.expr->as<ast::Literal>(); lit && lit->type == ast::Literal::Type::Integer) {
         const int ordinal = lit->text.toInt();
         if (ordinal < 1 || ordinal > int(columns.size()))
-            throw errors::make(108, 16,
-                               QStringLiteral("The ORDER BY position number %1 is out of range of the number of "
-                                              "items in the select list.")
-                                   .arg(lit->text));
+            throw errors::orderByPositionOutOfRange(lit->text);
         return ordinal;
     }
     if (const auto *ref = item.expr->as<ast::ColumnRef>(); ref && ref->parts.size() == 1) {
@@ -182,7 +179,7 @@ QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bo
             if (!qualifier.isEmpty() && !matched)
                 throw errors::multiPartIdentifier(star->qualifier.join(QLatin1Char('.')));
             if (scope.sources.empty())
-                throw errors::make(263, 16, QStringLiteral("Must specify table to select from."));
+                throw errors::mustSpecifyTable();
             break;
         }
         case ast::SelectItem::Kind::Expression: {
@@ -260,9 +257,7 @@ TranslatedQuery Translator::query(const ast::Query &query, const Scope *outer, b
         for (const auto &item : query.orderBy) {
             const int ordinal = orderOrdinal(item, result.columns);
             if (!ordinal)
-                throw errors::make(104, 16,
-                                   QStringLiteral("ORDER BY items must appear in the select list if the statement "
-                                                  "contains a UNION, INTERSECT or EXCEPT operator."));
+                throw errors::orderByNotInUnionSelect();
             order << QString::number(ordinal) + (item.descending ? QStringLiteral(" DESC") : QString());
         }
         result.sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));

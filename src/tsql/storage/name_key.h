@@ -4,8 +4,13 @@
 
 #include <QString>
 
+struct sqlite3;
+
 namespace tsql::storage {
 
 QString nameKey(const QString &name);
+
+// Installs nv_name_key(text) on a connection: nameKey() for SQL text.
+void registerNameKeyFunction(sqlite3 *db);
 
 } // namespace tsql::storage

@@ -20,7 +20,6 @@ class SqliteError : public std::runtime_error {
 public:
     SqliteError(int code, const QString &message);
     int code() const { return m_code; }
-    int extendedCode() const { return m_code; }
     QString message() const { return m_message; }
 
 private:

@@ -1,0 +1,82 @@
+// DELETE [FROM] t [FROM ... JOIN ...] [WHERE] and TRUNCATE TABLE. With a
+// second FROM the rows to delete are chosen by rowid from the joined query.
+#include "tsql/executor/statements.h"
+
+#include "tsql/executor/target_source.h"
+#include "tsql/executor/translator.h"
+#include "tsql/runtime/errors.h"
+#include "tsql/storage/name_key.h"
+#include "tsql/storage/sqlite_db.h"
+
+namespace tsql::executor {
+
+using storage::quoteName;
+
+void runDelete(ExecContext &context, const ast::DeleteStatement &statement)
+{
+    if (!statement.currentOf.isEmpty() || statement.top)
+        throw errors::statementNotSupported(statement.top ? QStringLiteral("TOP") : QStringLiteral("CURRENT OF"));
+    Translator translator(context);
+    Scope scope;
+    QStringList from;
+    for (const auto &entry : statement.from)
+        from << translator.fromSource(*entry, scope);
+    const ast::TableSource *target = findTargetSource(statement.from, statement.target);
+    const catalog::TableInfo *table = nullptr;
+    QString alias;
+    if (target) {
+        const QString written = storage::nameKey(target->alias.isEmpty() ? target->name.name : target->alias);
+        for (const auto &source : scope.sources)
+            if (storage::nameKey(source.name) == written) {
+                table = source.table;
+                alias = source.sqlAlias;
+            }
+    } else {
+        table = &translator.table(statement.target);
+        Source source{statement.target.name, translator.newAlias(), table->columns, table};
+        alias = source.sqlAlias;
+        scope.sources.push_back(source);
+        from << table->sqliteName() + QStringLiteral(" AS ") + quoteName(alias);
+    }
+    if (!table || table->system || table->object.xtype != QLatin1String("U"))
+        throw errors::statementNotSupported(QStringLiteral("DELETE from a view"));
+
+    QString sql;
+    const QString where = statement.where ? translator.condition(*statement.where, &scope) : QString();
+    if (statement.from.empty()) {
+        sql = QStringLiteral("DELETE FROM %1 AS %2").arg(table->sqliteName(), quoteName(alias));
+        if (!where.isEmpty())
+            sql += QStringLiteral(" WHERE ") + where;
+    } else {
+        sql = QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT %2.rowid FROM %3%4)")
+                  .arg(table->sqliteName(), quoteName(alias), from.join(QStringLiteral(", ")),
+                       where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    }
+    if (translator.usesProcesses())
+        context.session.refreshProcesses();
+    auto &connection = context.session.connection();
+    auto &run = connection.cached(sql);
+    context.bind(run);
+    run.run();
+    context.rowsAffected(connection.changes());
+}
+
+void runTruncateTable(ExecContext &context, const ast::TruncateTableStatement &statement)
+{
+    Translator translator(context);
+    const auto database = translator.databaseOf(statement.table);
+    const auto table = context.session.catalog().table(database, statement.table.name,
+                                                       catalog::OnMissing::ReturnNothing);
+    if (!table || table->system || table->object.xtype != QLatin1String("U"))
+        throw errors::truncateObjectMissing(statement.table.name);
+    auto &connection = context.session.connection();
+    connection.transaction([&] {
+        connection.exec(QStringLiteral("DELETE FROM %1").arg(table->sqliteName()));
+        auto &reset = connection.cached(
+            QStringLiteral("UPDATE %1.nv_columns SET ident_current = NULL WHERE id = ?").arg(quoteName(table->schema)));
+        reset.bindInt(1, table->object.id);
+        reset.run();
+    });
+}
+
+} // namespace tsql::executor

@@ -1,0 +1,147 @@
+// INSERT ... VALUES / SELECT / DEFAULT VALUES as one SQLite INSERT: values
+// converted to the column types, defaults filled, identity values numbered
+// from the table's counter inside the same transaction.
+#include "tsql/executor/statements.h"
+
+#include "tsql/executor/column_values.h"
+#include "tsql/executor/duplicate_key.h"
+#include "tsql/executor/translator.h"
+#include "tsql/runtime/errors.h"
+#include "tsql/storage/sqlite_db.h"
+
+namespace tsql::executor {
+
+using storage::quoteName;
+
+namespace {
+
+std::vector<const catalog::ColumnInfo *> targetColumns(const catalog::TableInfo &table,
+                                                       const ast::InsertStatement &statement)
+{
+    std::vector<const catalog::ColumnInfo *> targets;
+    if (statement.columns.isEmpty()) {
+        for (const auto &column : table.columns)
+            if (!column.identity)
+                targets.push_back(&column);
+        return targets;
+    }
+    for (const QString &name : statement.columns) {
+        const auto *column = table.findColumn(name);
+        if (!column)
+            throw errors::invalidColumn(name);
+        if (column->identity)
+            throw errors::explicitIdentityValue(table.object.name);
+        targets.push_back(column);
+    }
+    return targets;
+}
+
+void checkValueCount(const ast::InsertStatement &statement, size_t values, size_t targets)
+{
+    if (values == targets)
+        return;
+    if (statement.columns.isEmpty())
+        throw errors::insertValueCountMismatch();
+    if (values > targets)
+        throw errors::fewerInsertColumnsThanValues();
+    throw errors::moreInsertColumnsThanValues();
+}
+
+} // namespace
+
+void runInsert(ExecContext &context, const ast::InsertStatement &statement)
+{
+    if (statement.source == ast::InsertStatement::Source::Execute)
+        throw errors::statementNotSupported(QStringLiteral("INSERT EXEC"));
+    Translator translator(context);
+    const catalog::TableInfo &table = translator.table(statement.target);
+    if (table.system || table.object.xtype != QLatin1String("U"))
+        throw errors::statementNotSupported(QStringLiteral("INSERT into a view"));
+    const auto targets = targetColumns(table, statement);
+
+    QStringList names;
+    for (const auto *column : targets)
+        names << quoteName(column->name);
+    QStringList extra; // defaults of the columns not given, then the identity
+    for (const auto &column : table.columns) {
+        if (column.identity || column.defaultText.isEmpty()
+            || std::find(targets.begin(), targets.end(), &column) != targets.end())
+            continue;
+        names << quoteName(column.name);
+        extra << defaultExpression(translator, column);
+    }
+    const catalog::ColumnInfo *identity = table.identityColumn();
+    QString numbered;
+    if (identity) {
+        names << quoteName(identity->name);
+        numbered = QStringLiteral(":nv_identity + (row_number() OVER ()) * %1").arg(identity->identityIncrement);
+    }
+
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) ").arg(table.sqliteName(), names.join(QStringLiteral(", ")));
+    using S = ast::InsertStatement::Source;
+    if (statement.source == S::Values) {
+        QStringList rows;
+        for (const auto &row : statement.rows) {
+            checkValueCount(statement, row.size(), targets.size());
+            QStringList cells;
+            for (size_t i = 0; i < row.size(); ++i)
+                cells << (row[i]->kind() == ast::ExprKind::Default
+                              ? defaultExpression(translator, *targets[i])
+                              : storeExpression(translator.expression(*row[i], nullptr), *targets[i]));
+            rows << QLatin1Char('(') + (cells + extra).join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        if (rows.size() == 1 && identity) {
+            rows.front().chop(1);
+            rows.front() += (targets.empty() && extra.isEmpty() ? QString() : QStringLiteral(", "))
+                            + QStringLiteral(":nv_identity + %1)").arg(identity->identityIncrement);
+            sql += QStringLiteral("VALUES ") + rows.front();
+        } else if (identity) {
+            sql += QStringLiteral("SELECT *, %1 FROM (VALUES %2)").arg(numbered, rows.join(QStringLiteral(", ")));
+        } else {
+            sql += QStringLiteral("VALUES ") + rows.join(QStringLiteral(", "));
+        }
+    } else if (statement.source == S::Query) {
+        const TranslatedQuery query = translator.query(*statement.query, nullptr, true);
+        if (query.columns.size() < targets.size())
+            throw errors::selectFewerItemsThanInsert();
+        if (query.columns.size() > targets.size())
+            throw errors::selectMoreItemsThanInsert();
+        QStringList cells;
+        for (size_t i = 0; i < targets.size(); ++i)
+            cells << storeExpression({QStringLiteral("q.c%1").arg(i + 1), query.types[i], true, {}}, *targets[i]);
+        cells += extra;
+        if (identity)
+            cells << numbered;
+        sql += QStringLiteral("SELECT %1 FROM (%2) AS q").arg(cells.join(QStringLiteral(", ")), query.sql);
+    } else {
+        if (identity)
+            extra << QStringLiteral(":nv_identity + %1").arg(identity->identityIncrement);
+        sql = extra.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table.sqliteName())
+                              : sql + QStringLiteral("VALUES (%1)").arg(extra.join(QStringLiteral(", ")));
+    }
+    if (translator.usesProcesses())
+        context.session.refreshProcesses();
+
+    auto &connection = context.session.connection();
+    qint64 inserted = 0;
+    auto run = [&] {
+        IdentityCounter counter;
+        counter.load(context, table);
+        auto &insert = connection.cached(sql);
+        context.bind(insert, {{QStringLiteral("nv_identity"), counter.base}});
+        insert.run();
+        inserted = connection.changes();
+        counter.advance(context, table, inserted);
+    };
+    try {
+        if (identity)
+            connection.transaction(run);
+        else
+            run();
+    } catch (const storage::SqliteError &error) {
+        throw dataChangeError(context, table, error, QStringLiteral("INSERT"), run);
+    }
+    context.rowsAffected(inserted);
+}
+
+} // namespace tsql::executor

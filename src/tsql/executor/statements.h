@@ -1,0 +1,30 @@
+// One runner per statement kind; each runs its node on the session and
+// reports through the context. Errors leave as tsql::Error.
+#pragma once
+
+#include "tsql/ast/ast.h"
+#include "tsql/executor/context.h"
+
+namespace tsql::executor {
+
+void runSelect(ExecContext &context, const ast::SelectStatement &statement);
+void runInsert(ExecContext &context, const ast::InsertStatement &statement);
+void runUpdate(ExecContext &context, const ast::UpdateStatement &statement);
+void runDelete(ExecContext &context, const ast::DeleteStatement &statement);
+void runTruncateTable(ExecContext &context, const ast::TruncateTableStatement &statement);
+void runCreateTable(ExecContext &context, const ast::CreateTableStatement &statement);
+void runAlterTable(ExecContext &context, const ast::AlterTableStatement &statement);
+void runDropTable(ExecContext &context, const ast::DropTableStatement &statement);
+void runCreateIndex(ExecContext &context, const ast::CreateIndexStatement &statement);
+void runDropIndex(ExecContext &context, const ast::DropIndexStatement &statement);
+void runCreateDatabase(ExecContext &context, const ast::CreateDatabaseStatement &statement);
+void runDropDatabase(ExecContext &context, const ast::DropDatabaseStatement &statement);
+void runAlterDatabase(ExecContext &context, const ast::AlterDatabaseStatement &statement);
+void runUse(ExecContext &context, const ast::UseStatement &statement);
+void runSetOption(ExecContext &context, const ast::SetOptionStatement &statement);
+void runPrint(ExecContext &context, const ast::PrintStatement &statement);
+
+// Evaluates a predicate (IF, WHILE) in one SQLite query.
+bool evaluateCondition(ExecContext &context, const ast::Expr &condition);
+
+} // namespace tsql::executor

@@ -1,0 +1,118 @@
+// UPDATE as one SQLite UPDATE. With FROM, a FROM entry that names the target
+// (by alias or name) is the target itself: the inner joins around it are
+// flattened into SQLite's UPDATE ... FROM ... WHERE.
+#include "tsql/executor/statements.h"
+
+#include "tsql/executor/column_values.h"
+#include "tsql/executor/duplicate_key.h"
+#include "tsql/executor/target_source.h"
+#include "tsql/executor/translator.h"
+#include "tsql/runtime/errors.h"
+#include "tsql/storage/sqlite_db.h"
+
+namespace tsql::executor {
+
+using storage::quoteName;
+
+namespace {
+
+struct UpdatePlan {
+    const catalog::TableInfo *table = nullptr;
+    QString alias;
+    QStringList from;
+    std::vector<const ast::Expr *> joins;
+};
+
+void addTarget(Translator &translator, Scope &scope, UpdatePlan &plan, const ast::ObjectName &name,
+               const QString &written)
+{
+    plan.table = &translator.table(name);
+    Source source{written, translator.newAlias(), plan.table->columns, plan.table};
+    plan.alias = source.sqlAlias;
+    scope.sources.push_back(source);
+}
+
+void flatten(Translator &translator, Scope &scope, UpdatePlan &plan, const ast::TableSource &node,
+             const ast::TableSource *target)
+{
+    if (&node == target) {
+        addTarget(translator, scope, plan, node.name, node.alias.isEmpty() ? node.name.name : node.alias);
+        return;
+    }
+    if (!containsSource(node, target)) {
+        plan.from << translator.fromSource(node, scope);
+        return;
+    }
+    if (node.joinType != ast::JoinType::Inner && node.joinType != ast::JoinType::Cross)
+        throw errors::statementNotSupported(QStringLiteral("OUTER JOIN of the updated table"));
+    flatten(translator, scope, plan, *node.left, target);
+    flatten(translator, scope, plan, *node.right, target);
+    if (node.on)
+        plan.joins.push_back(node.on.get());
+}
+
+} // namespace
+
+void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
+{
+    if (!statement.currentOf.isEmpty() || statement.top)
+        throw errors::statementNotSupported(statement.top ? QStringLiteral("TOP") : QStringLiteral("CURRENT OF"));
+    Translator translator(context);
+    Scope scope;
+    UpdatePlan plan;
+    const ast::TableSource *target = findTargetSource(statement.from, statement.target);
+    if (!target)
+        addTarget(translator, scope, plan, statement.target, statement.target.name);
+    for (const auto &entry : statement.from)
+        flatten(translator, scope, plan, *entry, target);
+    const catalog::TableInfo &table = *plan.table;
+    if (table.system || table.object.xtype != QLatin1String("U"))
+        throw errors::statementNotSupported(QStringLiteral("UPDATE of a view"));
+
+    QStringList assignments;
+    for (const auto &set : statement.sets) {
+        if (!set.variable.isEmpty())
+            throw errors::undeclaredVariable(set.variable);
+        const QString name = set.column.last();
+        const auto *column = table.findColumn(name);
+        if (!column)
+            throw errors::invalidColumn(name);
+        if (column->identity)
+            throw errors::updateIdentity(column->name);
+        const QString value = set.value->kind() == ast::ExprKind::Default
+                                  ? defaultExpression(translator, *column)
+                                  : storeExpression(translator.expression(*set.value, &scope), *column);
+        assignments << quoteName(column->name) + QStringLiteral(" = ") + value;
+    }
+    QStringList conditions;
+    for (const auto *join : plan.joins)
+        conditions << translator.condition(*join, &scope);
+    if (statement.where)
+        conditions << translator.condition(*statement.where, &scope);
+
+    QString sql = QStringLiteral("UPDATE %1 AS %2 SET %3")
+                      .arg(table.sqliteName(), quoteName(plan.alias), assignments.join(QStringLiteral(", ")));
+    if (!plan.from.isEmpty())
+        sql += QStringLiteral(" FROM ") + plan.from.join(QStringLiteral(", "));
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (translator.usesProcesses())
+        context.session.refreshProcesses();
+
+    auto &connection = context.session.connection();
+    qint64 updated = 0;
+    auto run = [&] {
+        auto &update = connection.cached(sql);
+        context.bind(update);
+        update.run();
+        updated = connection.changes();
+    };
+    try {
+        run();
+    } catch (const storage::SqliteError &error) {
+        throw dataChangeError(context, table, error, QStringLiteral("UPDATE"), run);
+    }
+    context.rowsAffected(updated);
+}
+
+} // namespace tsql::executor
