@@ -23,14 +23,22 @@ bool abortsBatch(int number)
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
-// Errors after which SQL Server adds "The statement has been terminated."
-bool terminatesStatement(int number)
+// Errors found before a data change starts; SQL Server does not add "The
+// statement has been terminated." after them.
+bool compileError(int number)
 {
-    static const int numbers[] = {515, 2601, 2627, 8152, 544, 8134, 547, 512};
+    static const int numbers[] = {207, 208, 209, 4104, 544, 213, 109, 110, 120, 121, 137, 195,
+                                  174, 189, 8102, 102, 156, 40517, 2715, 4701};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
-void report(ExecContext &context, Error error, int line)
+bool changesData(ast::StatementKind kind)
+{
+    using K = ast::StatementKind;
+    return kind == K::Insert || kind == K::Update || kind == K::Delete;
+}
+
+void report(ExecContext &context, Error error, int line, bool dataChange = false)
 {
     ServerMessage message = error.message();
     message.line = line;
@@ -39,7 +47,7 @@ void report(ExecContext &context, Error error, int line)
     item.kind = OutputItem::Kind::Message;
     item.message = message;
     context.output.items.push_back(std::move(item));
-    if (terminatesStatement(message.number))
+    if (dataChange && !compileError(message.number))
         context.info(3621, QStringLiteral("The statement has been terminated."));
     if (abortsBatch(message.number))
         throw BatchAborted{};
@@ -90,12 +98,12 @@ void runOne(ExecContext &context, const ast::Statement &statement)
         context.session.settings.lastError = 0;
         runLeaf(context, statement);
     } catch (const Error &error) {
-        report(context, error, statement.line);
+        report(context, error, statement.line, changesData(statement.kind()));
     } catch (const ErrorChain &chain) {
         for (const auto &error : chain.errors)
             report(context, error, statement.line);
     } catch (const storage::SqliteError &error) {
-        report(context, fromSqlite(error), statement.line);
+        report(context, fromSqlite(error), statement.line, changesData(statement.kind()));
     }
 }
 

@@ -274,6 +274,14 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
     }
     std::vector<Fragment> args;
     QStringList sql;
+    if (name == QLatin1String("ISNULL")) {
+        // The replacement takes the type of the checked value, as SQL Server converts it.
+        const Fragment value = expression(*call.arguments[0], scope);
+        const Fragment replacement = expression(*call.arguments[1], scope);
+        return {QStringLiteral("coalesce(%1, t_cast(%2, '%3', '%4'))")
+                    .arg(value.sql, replacement.sql, value.type.typeSpec(), replacement.type.typeSpec()),
+                value.type, value.nullable && replacement.nullable, {}};
+    }
     for (const auto &arg : call.arguments) {
         args.push_back(expression(*arg, scope));
         sql << args.back().sql;

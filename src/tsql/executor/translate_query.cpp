@@ -200,7 +200,7 @@ QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bo
         sql += QStringLiteral(" FROM ") + from.join(QStringLiteral(", "));
     if (spec.where)
         sql += QStringLiteral(" WHERE ") + condition(*spec.where, &scope);
-    if (!spec.groupBy.isEmpty()) {
+    if (!spec.groupBy.empty()) {
         QStringList groups;
         for (const auto &group : spec.groupBy)
             groups << expression(*group, &scope).sql;
