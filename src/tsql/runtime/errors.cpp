@@ -564,4 +564,66 @@ Error loginMissing(const QString &login)
                     .arg(login));
 }
 
+// ---- Executor ----
+
+Error orderByPositionOutOfRange(const QString &position)
+{
+    return make(108, 16, QStringLiteral("The ORDER BY position number %1 is out of range of the number of items in the select list.").arg(position));
+}
+
+Error orderByNotInUnionSelect()
+{
+    return make(104, 16, QStringLiteral("ORDER BY items must appear in the select list if the statement contains a UNION, INTERSECT or EXCEPT operator."));
+}
+
+Error mustSpecifyTable()
+{
+    return make(263, 16, QStringLiteral("Must specify table to select from."));
+}
+
+Error lockTimeout()
+{
+    return make(1222, 16, QStringLiteral("Lock request time out period exceeded."));
+}
+
+Error internalError(const QString &detail)
+{
+    return make(8630, 16, QStringLiteral("Internal Query Processor Error: The query processor encountered an unexpected error during execution (%1).").arg(detail));
+}
+
+Error statementNotSupported(const QString &keyword)
+{
+    return make(40517, 16, QStringLiteral("Keyword or statement option '%1' is not supported in this version of SQL Server.").arg(keyword));
+}
+
+Error explicitDropIndexOfConstraint(const QString &index, const QString &kind)
+{
+    return make(3723, 16, QStringLiteral("An explicit DROP INDEX is not allowed on index '%1'. It is being used for %2 constraint enforcement.").arg(index, kind));
+}
+
+Error dropExistingIndexMissing(const QString &index, const QString &table)
+{
+    return make(7999, 16, QStringLiteral("Could not find any index named '%1' for table '%2'.").arg(index, table));
+}
+
+Error alterDatabaseDenied(const QString &database)
+{
+    return make(5011, 14, QStringLiteral("User does not have permission to alter database '%1', the database does not exist, or the database is not in a state that allows access checks.").arg(database));
+}
+
+Error alterDatabaseFailed()
+{
+    return make(5069, 16, QStringLiteral("ALTER DATABASE statement failed."));
+}
+
+Error identityType(const QString &column)
+{
+    return make(2749, 16, QStringLiteral("Identity column '%1' must be of data type int, bigint, smallint, tinyint, or decimal or numeric with a scale of 0, and constrained to be nonnullable.").arg(column));
+}
+
+Error indexDependsOnColumn(const QString &index, const QString &column)
+{
+    return make(5074, 16, QStringLiteral("The index '%1' is dependent on column '%2'.").arg(index, column));
+}
+
 } // namespace tsql::errors

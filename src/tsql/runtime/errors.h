@@ -118,4 +118,18 @@ Error dateFirstOutOfRange(int value);                                    // 2742
 Error loginExists(const QString &login);                                 // 15025
 Error loginMissing(const QString &login);                                // 15151
 
+// ---- Executor ----
+Error orderByPositionOutOfRange(const QString &position);                // 108
+Error orderByNotInUnionSelect();                                         // 104
+Error mustSpecifyTable();                                                // 263
+Error lockTimeout();                                                     // 1222
+Error internalError(const QString &detail);                              // 8630
+Error statementNotSupported(const QString &keyword);                     // 40517
+Error explicitDropIndexOfConstraint(const QString &index, const QString &kind); // 3723
+Error dropExistingIndexMissing(const QString &index, const QString &table);     // 7999
+Error alterDatabaseDenied(const QString &database);                      // 5011
+Error alterDatabaseFailed();                                             // 5069
+Error identityType(const QString &column);                               // 2749
+Error indexDependsOnColumn(const QString &index, const QString &column); // 5074
+
 } // namespace tsql::errors
