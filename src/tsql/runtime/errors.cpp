@@ -368,6 +368,18 @@ Error subqueryMultipleValues()
                                "=, !=, <, <= , >, >= or when the subquery is used as an expression."));
 }
 
+Error substitutionTypeMismatch(int parameter)
+{
+    return make(2786, 16,
+                QStringLiteral("The data type of substitution parameter %1 does not match the expected type of the "
+                               "format specification.").arg(parameter));
+}
+
+Error invalidFormatSpecification(const QString &specification)
+{
+    return make(2787, 16, QStringLiteral("Invalid format specification: '%1'.").arg(specification));
+}
+
 Error truncation()
 {
     return make(8152, 16, QStringLiteral("String or binary data would be truncated."), 14);

@@ -76,6 +76,8 @@ Error explicitIdentityValue(const QString &table);                       // 544
 Error updateIdentity(const QString &column);                             // 8102
 Error addNotNullColumn(const QString &column, const QString &table);     // 4901
 Error subqueryMultipleValues();                                          // 512
+Error substitutionTypeMismatch(int parameter);                           // 2786 (RAISERROR)
+Error invalidFormatSpecification(const QString &specification);          // 2787 (RAISERROR)
 Error truncation();                                                      // 8152
 Error divideByZero();                                                    // 8134
 // source: "varchar"/"nvarchar"; target: "int", "bit", ...
