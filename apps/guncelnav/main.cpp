@@ -1,16 +1,30 @@
 // GuncelNAV: the module updater of every workstation.
 #include "ui/screenshot.h"
+#include "updater/module_set.h"
+#include "updater/sql_module_tables.h"
+#include "updater/system_terminal.h"
+#include "updater/updater_services.h"
+#include "updater/windows/ana_window.h"
+#include "updater/windows/updater_prompter.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
+    using namespace navirko;
+    using namespace navirko::updater;
+
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("  Güncelleme Modülü"));
-    window.resize(460, 300);
-    window.show();
-    navirko::ScreenshotWhenShown(window, QStringLiteral("guncelnav"));
+    InitModuleSet(QStringLiteral("OEM"));
+    UpdaterPrompter prompter;
+    SystemTerminal system;
+    UpdaterServices services{prompter, system,
+                             [&prompter](const QString &serverName) { return YerelModulTablolari(serverName, prompter); }};
+
+    TfAna fAna(services);
+    if (!fAna.startupCheckRan()) {
+        fAna.show();
+        ScreenshotWhenShown(fAna, QStringLiteral("guncelnav"));
+    }
     return app.exec();
 }

@@ -105,6 +105,8 @@ TEST_F(AnaWindowTest, RunFromTheMainComputerInstallsAndEndsWithoutAQuestion)
 
     QStringList ticked;
     WhenModal("fModuller", [&](QWidget *modules) {
+        EXPECT_TRUE(window.findChild<QFrame *>("pBekle")->isVisibleTo(&window));
+        Shot(&window, "ana_bekle");
         auto *list = modules->findChild<QListWidget *>("cboxModuller");
         EXPECT_FALSE(list->isEnabled());
         EXPECT_EQ(list->count(), 12);
