@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace tsqltest {
 
 // Result sets as tab-separated lines, "(n rows affected)", errors as

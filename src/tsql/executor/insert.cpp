@@ -57,7 +57,9 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
     const catalog::TableInfo &table = translator.table(statement.target);
     if (table.system || table.object.xtype != QLatin1String("U"))
         throw errors::statementNotSupported(QStringLiteral("INSERT into a view"));
-    const auto targets = targetColumns(table, statement);
+    const auto targets = statement.source == ast::InsertStatement::Source::DefaultValues
+                             ? std::vector<const catalog::ColumnInfo *>{}
+                             : targetColumns(table, statement);
 
     QStringList names;
     for (const auto *column : targets)

@@ -82,7 +82,10 @@ catalog::DatabaseInfo Translator::databaseOf(const ast::ObjectName &name)
 {
     if (name.database.isEmpty())
         return m_context.session.database();
-    return *m_context.session.catalog().database(name.database, catalog::OnMissing::Raise);
+    const auto database = m_context.session.catalog().database(name.database, catalog::OnMissing::Raise);
+    // Attached now, before the statement opens a transaction (SQLite cannot attach inside one).
+    m_context.session.catalog().schemaOf(*database);
+    return *database;
 }
 
 const catalog::TableInfo &Translator::table(const ast::ObjectName &name)

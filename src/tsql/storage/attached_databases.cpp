@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace tsql::storage {
@@ -43,8 +45,9 @@ QString AttachedDatabases::schemaFor(int dbid, const QString &fileName)
     Statement attach(m_connection.handle(), QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(alias));
     attach.bindText(1, path);
     attach.run();
-    m_connection.exec(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(quoteName(alias)));
     m_lastUse[dbid] = ++m_tick;
+    if (sqlite3_get_autocommit(m_connection.handle()))
+        m_connection.exec(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(quoteName(alias)));
     return alias;
 }
 
