@@ -161,6 +161,7 @@ TEST_F(RuntimeDb, StringFunctions)
         {"str-1.12 charindex case folds", "t_charindex('İ', 'kilim')", "2"},
         {"str-1.13 charindex dotless stays apart", "t_charindex('I', 'kilim')", "0"},
         {"str-1.14 charindex missing", "t_charindex('z', 'abc')", "0"},
+        {"str-1.14a charindex null start", "t_charindex('a', 'abc', NULL)", "NULL"},
         {"str-1.15 len ignores trailing blanks", "t_len('ab  ')", "2"},
         {"str-1.16 len keeps leading blanks", "t_len('  ab')", "4"},
         {"str-1.17 len of number", "t_len(12345)", "5"},

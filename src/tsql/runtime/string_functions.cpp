@@ -89,11 +89,11 @@ void fnSubstring(Call &call)
 
 void fnCharIndex(Call &call)
 {
-    if (call.isNull(0) || call.isNull(1))
+    if (call.anyNull())
         return call.resultNull();
     const QString needle = call.text(0);
     const QString haystack = call.text(1);
-    qint64 start = call.count() > 2 && !call.isNull(2) ? call.integer(2) : 1;
+    qint64 start = call.count() > 2 ? call.integer(2) : 1;
     if (start < 1)
         start = 1;
     if (needle.isEmpty() || start > haystack.size())
