@@ -41,10 +41,9 @@ protected:
 
 QByteArray Fixture(const char *name)
 {
-    QFile file(QStringLiteral("/work/shared/fixtures/rar/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        file.setFileName(QStringLiteral(NAVIRKO_SOURCE_DIR "/tests/tools/fixtures/rar/") + QLatin1String(name));
-    return file.isOpen() || file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file(QStringLiteral(NAVIRKO_SOURCE_DIR "/tests/tools/fixtures/rar/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
 }
 
 TEST_F(TerminalInstallTest, NewerModuleReplacesItsProgramAndIsRecorded)
