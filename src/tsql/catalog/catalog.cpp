@@ -218,6 +218,18 @@ TableInfo Catalog::tableById(const DatabaseInfo &database, int id) const
     return info;
 }
 
+QString Catalog::moduleText(const DatabaseInfo &database, int id) const
+{
+    auto &row = m_databases.connection().cached(
+        QStringLiteral("SELECT module FROM %1.nv_objects WHERE id = ?").arg(quoteName(schemaOf(database))));
+    row.bindInt(1, id);
+    QString text;
+    if (row.step())
+        text = row.text(0);
+    row.reset();
+    return text;
+}
+
 int Catalog::nextObjectId(const DatabaseInfo &database) const
 {
     auto &row = m_databases.connection().cached(

@@ -90,6 +90,9 @@ public:
     std::optional<ObjectInfo> object(const DatabaseInfo &database, const QString &name) const;
     std::optional<ObjectInfo> objectById(const DatabaseInfo &database, int id) const;
 
+    // Source text kept for a module (view, procedure, default), empty when none.
+    QString moduleText(const DatabaseInfo &database, int id) const;
+
     // Table, view or catalogue view by name; Raise gives 208.
     std::optional<TableInfo> table(const DatabaseInfo &database, const QString &name, OnMissing onMissing) const;
     TableInfo tableById(const DatabaseInfo &database, int id) const;

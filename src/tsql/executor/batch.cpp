@@ -75,6 +75,8 @@ void runLeaf(ExecContext &context, const ast::Statement &statement)
     case K::Use: return runUse(context, *statement.as<ast::UseStatement>());
     case K::SetOption: return runSetOption(context, *statement.as<ast::SetOptionStatement>());
     case K::Print: return runPrint(context, *statement.as<ast::PrintStatement>());
+    case K::CreateView: return runCreateView(context, *statement.as<ast::CreateViewStatement>());
+    case K::DropModule: return runDropModule(context, *statement.as<ast::DropModuleStatement>());
     case K::Grant: return;
     default: throw unsupportedStatement(statement);
     }

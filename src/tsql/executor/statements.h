@@ -22,6 +22,8 @@ void runDropDatabase(ExecContext &context, const ast::DropDatabaseStatement &sta
 void runAlterDatabase(ExecContext &context, const ast::AlterDatabaseStatement &statement);
 void runUse(ExecContext &context, const ast::UseStatement &statement);
 void runSetOption(ExecContext &context, const ast::SetOptionStatement &statement);
+void runCreateView(ExecContext &context, const ast::CreateViewStatement &statement);
+void runDropModule(ExecContext &context, const ast::DropModuleStatement &statement);
 void runPrint(ExecContext &context, const ast::PrintStatement &statement);
 
 // Evaluates a predicate (IF, WHILE) in one SQLite query.

@@ -3,6 +3,7 @@
 #include "tsql/executor/context.h"
 #include "tsql/executor/translator.h"
 
+#include "tsql/parser/parser.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
@@ -81,7 +82,7 @@ OutputColumn outputColumn(const QString &name, const SqlType &type, bool nullabl
 catalog::DatabaseInfo Translator::databaseOf(const ast::ObjectName &name)
 {
     if (name.database.isEmpty())
-        return m_context.session.database();
+        return m_defaultDatabase ? *m_defaultDatabase : m_context.session.database();
     const auto database = m_context.session.catalog().database(name.database, catalog::OnMissing::Raise);
     // Attached now, before the statement opens a transaction (SQLite cannot attach inside one).
     m_context.session.catalog().schemaOf(*database);
@@ -109,6 +110,11 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
     case K::Named: {
         const auto &info = table(source.name);
         Source entry{source.alias.isEmpty() ? source.name.name : source.alias, newAlias(), info.columns, &info};
+        if (info.object.xtype == QLatin1String("V") && !info.system) {
+            QString sql = viewSource(info, entry);
+            scope.sources.push_back(entry);
+            return sql;
+        }
         scope.sources.push_back(entry);
         return info.sqliteName() + QStringLiteral(" AS ") + quoteName(entry.sqlAlias);
     }
@@ -128,8 +134,9 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
         scope.sources.push_back(entry);
         QString sql = QLatin1Char('(') + sub.sql + QStringLiteral(") AS ") + quoteName(entry.sqlAlias);
         if (!source.columnAliases.isEmpty())
-            sql = QStringLiteral("(SELECT * FROM (%1) AS %2(%3)) AS %2")
-                      .arg(sub.sql, quoteName(entry.sqlAlias), names.join(QStringLiteral(", ")));
+            sql = QStringLiteral("(WITH %1(%2) AS (%3) SELECT * FROM %1) AS %4")
+                      .arg(quoteName(entry.sqlAlias + QStringLiteral("_d")), names.join(QStringLiteral(", ")), sub.sql,
+                           quoteName(entry.sqlAlias));
         return sql;
     }
     case K::Function:
@@ -146,6 +153,30 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
     }
     }
     return {};
+}
+
+// A view is read as a derived table: its stored SELECT translated in the
+// view's own database, its columns named as the catalogue records them.
+QString Translator::viewSource(const catalog::TableInfo &view, Source &entry)
+{
+    if (++m_viewDepth > 32)
+        throw errors::nestingTooDeep();
+    const Batch batch = parseBatch(m_context.session.catalog().moduleText(view.database, view.object.id));
+    const auto *create = batch.statements.empty() ? nullptr : batch.statements.front()->as<ast::CreateViewStatement>();
+    if (!create)
+        throw errors::invalidObject(view.object.name);
+    const auto saved = m_defaultDatabase;
+    m_defaultDatabase = view.database;
+    const TranslatedQuery body = query(*create->query, nullptr);
+    m_defaultDatabase = saved;
+    --m_viewDepth;
+    QStringList names;
+    for (const auto &column : view.columns)
+        names << quoteName(column.name);
+    entry.table = nullptr;
+    return QStringLiteral("(WITH %1(%2) AS (%3) SELECT * FROM %1) AS %4")
+        .arg(quoteName(entry.sqlAlias + QStringLiteral("_v")), names.join(QStringLiteral(", ")), body.sql,
+             quoteName(entry.sqlAlias));
 }
 
 QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bool outputAliases,

@@ -69,6 +69,9 @@ public:
     QString fromSource(const ast::TableSource &source, Scope &scope);
     QString newAlias();
 
+    // Unqualified names resolve in database instead of the session's (view bodies).
+    void setDefaultDatabase(const catalog::DatabaseInfo &database) { m_defaultDatabase = database; }
+
     // True when the text reads master..sysprocesses (the caller refreshes it first).
     bool usesProcesses() const { return m_usesProcesses; }
 
@@ -81,11 +84,14 @@ private:
                       std::vector<OutputColumn> &columns, std::vector<SqlType> &types, bool withTop,
                       const std::vector<ast::OrderItem> *orderBy);
     QString subquery(const ast::Query &query, const Scope *scope, SqlType *firstType = nullptr);
+    QString viewSource(const catalog::TableInfo &view, Source &entry);
 
     ExecContext &m_context;
     std::deque<catalog::TableInfo> m_tables;
     int m_aliasCounter = 0;
     bool m_usesProcesses = false;
+    std::optional<catalog::DatabaseInfo> m_defaultDatabase;
+    int m_viewDepth = 0;
 };
 
 // The T-SQL collation clause every comparison carries.

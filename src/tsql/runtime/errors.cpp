@@ -638,4 +638,14 @@ Error indexDependsOnColumn(const QString &index, const QString &column)
     return make(5074, 16, QStringLiteral("The index '%1' is dependent on column '%2'.").arg(index, column));
 }
 
+Error nestingTooDeep()
+{
+    return make(217, 16, QStringLiteral("Maximum stored procedure, function, trigger, or view nesting level exceeded (limit 32)."));
+}
+
+Error viewColumnWithoutName(int ordinal)
+{
+    return make(4511, 16, QStringLiteral("Create View or Function failed because no column name was specified for column %1.").arg(ordinal));
+}
+
 } // namespace tsql::errors

@@ -133,5 +133,7 @@ Error alterDatabaseDenied(const QString &database);                      // 5011
 Error alterDatabaseFailed();                                             // 5069
 Error identityType(const QString &column);                               // 2749
 Error indexDependsOnColumn(const QString &index, const QString &column); // 5074
+Error nestingTooDeep();                                                  // 217
+Error viewColumnWithoutName(int ordinal);                                // 4511
 
 } // namespace tsql::errors

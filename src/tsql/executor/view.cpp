@@ -1,0 +1,95 @@
+// CREATE/ALTER VIEW and DROP VIEW: the SELECT is checked by translating it,
+// kept as module text, and its result columns recorded in the catalogue.
+#include "tsql/executor/statements.h"
+
+#include "tsql/executor/table_ddl.h"
+#include "tsql/executor/translator.h"
+#include "tsql/runtime/errors.h"
+#include "tsql/storage/data_folder.h"
+#include "tsql/storage/name_key.h"
+#include "tsql/storage/sqlite_db.h"
+
+namespace tsql::executor {
+
+using storage::quoteName;
+
+void runCreateView(ExecContext &context, const ast::CreateViewStatement &statement)
+{
+    Translator translator(context);
+    const auto &name = statement.header.name;
+    const auto database = translator.databaseOf(name);
+    translator.setDefaultDatabase(database);
+    const TranslatedQuery body = translator.query(*statement.query, nullptr);
+    auto &catalog = context.session.catalog();
+    const auto existing = catalog.object(database, name.name);
+    const bool alter = statement.header.action != ast::ModuleAction::Create;
+    if (existing && !alter)
+        throw errors::objectExists(name.name);
+    if (!existing && statement.header.action == ast::ModuleAction::Alter)
+        throw errors::invalidObject(name.name);
+
+    std::vector<catalog::ColumnInfo> columns;
+    for (size_t i = 0; i < body.columns.size(); ++i) {
+        catalog::ColumnInfo column;
+        column.colid = int(i) + 1;
+        column.name = i < size_t(statement.columns.size()) ? statement.columns[int(i)] : body.columns[i].name;
+        column.type = body.types[i];
+        column.nullable = body.columns[i].nullable;
+        if (column.name.isEmpty())
+            throw errors::viewColumnWithoutName(int(i) + 1);
+        columns.push_back(column);
+    }
+    auto &connection = context.session.connection();
+    const QString schema = quoteName(catalog.schemaOf(database));
+    connection.transaction([&] {
+        int id = existing ? existing->id : catalog.nextObjectId(database);
+        if (existing) {
+            connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(id));
+            auto &update = connection.cached(QStringLiteral("UPDATE %1.nv_objects SET module = ? WHERE id = ?").arg(schema));
+            update.bindText(1, statement.header.sourceText);
+            update.bindInt(2, id);
+            update.run();
+        } else {
+            auto &insert = connection.cached(
+                QStringLiteral("INSERT INTO %1.nv_objects (id, name, key, xtype, parent_obj, crdate, uid, module) "
+                               "VALUES (?, ?, ?, 'V ', 0, ?, 1, ?)")
+                    .arg(schema));
+            insert.bindInt(1, id);
+            insert.bindText(2, name.name);
+            insert.bindText(3, storage::nameKey(name.name));
+            insert.bindText(4, storage::nowText());
+            insert.bindText(5, statement.header.sourceText);
+            insert.run();
+        }
+        catalog::TableInfo view;
+        view.database = database;
+        view.schema = catalog.schemaOf(database);
+        view.object = {id, name.name, QStringLiteral("V"), 0};
+        for (const auto &column : columns)
+            insertColumnRow(context, view, column);
+    });
+}
+
+void runDropModule(ExecContext &context, const ast::DropModuleStatement &statement)
+{
+    if (statement.type != ast::DropModuleStatement::Type::View)
+        throw errors::statementNotSupported(QStringLiteral("DROP PROCEDURE"));
+    Translator translator(context);
+    for (const auto &name : statement.names) {
+        const auto database = translator.databaseOf(name);
+        const auto object = context.session.catalog().object(database, name.name);
+        if (!object || object->xtype != QLatin1String("V")) {
+            if (statement.ifExists)
+                continue;
+            throw errors::cannotDrop(QStringLiteral("view"), name.name);
+        }
+        const QString schema = quoteName(context.session.catalog().schemaOf(database));
+        auto &connection = context.session.connection();
+        connection.transaction([&] {
+            connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(object->id));
+            connection.exec(QStringLiteral("DELETE FROM %1.nv_objects WHERE id = %2").arg(schema).arg(object->id));
+        });
+    }
+}
+
+} // namespace tsql::executor
