@@ -1,7 +1,6 @@
 // ServerRoluVer on the embedded server, and the quoting of login and password.
 #include "site_fixture.h"
 
-#include "dataaccess/connection.h"
 #include "dataaccess/data_access_error.h"
 #include "foundation/edition.h"
 #include "foundation/login_provisioning.h"
@@ -13,23 +12,14 @@ protected:
     void SetUp() override
     {
         SiteFixture::SetUp();
-        dataaccess::ConnectionSettings settings;
-        settings.server = QStringLiteral("embedded");
-        settings.user = QStringLiteral("sa");
-        settings.programFolder = site.path();
-        connection.open(settings);
+        connection.open(settingsAs(QStringLiteral("sa")));
     }
 
     // Connects as login with password; throws DataAccessError when refused.
     void connectAs(const QString &login, const QString &password)
     {
-        dataaccess::ConnectionSettings settings;
-        settings.server = QStringLiteral("embedded");
-        settings.user = login;
-        settings.password = password;
-        settings.programFolder = site.path();
         dataaccess::Connection other;
-        other.open(settings);
+        other.open(settingsAs(login, password));
     }
 
     std::vector<QVariantList> login(const QString &name)

@@ -1,7 +1,6 @@
 // Site fixture: temporary program folder with an embedded server, queries as sa.
 #include "site_fixture.h"
 
-#include "dataaccess/connection.h"
 #include "dataaccess/data_access_error.h"
 #include "dataaccess/statement.h"
 #include "foundation/app_context.h"
@@ -10,19 +9,6 @@
 #include <QSqlRecord>
 
 namespace navirko::test {
-
-namespace {
-
-dataaccess::ConnectionSettings SaSettings(const QString &server, const QString &programFolder)
-{
-    dataaccess::ConnectionSettings settings;
-    settings.server = server;
-    settings.user = QStringLiteral("sa");
-    settings.programFolder = programFolder;
-    return settings;
-}
-
-} // namespace
 
 void SiteFixture::SetUp()
 {
@@ -36,10 +22,20 @@ void SiteFixture::TearDown()
     ResetAppContext();
 }
 
+dataaccess::ConnectionSettings SiteFixture::settingsAs(const QString &login, const QString &password) const
+{
+    dataaccess::ConnectionSettings settings;
+    settings.server = QStringLiteral("embedded");
+    settings.user = login;
+    settings.password = password;
+    settings.programFolder = site.path();
+    return settings;
+}
+
 std::vector<QVariantList> SiteFixture::rows(const QString &sql) const
 {
     dataaccess::Connection connection;
-    connection.open(SaSettings(QStringLiteral("embedded"), site.path()));
+    connection.open(settingsAs(QStringLiteral("sa")));
     dataaccess::Statement statement(connection);
     statement.setText(sql);
     statement.open();
@@ -56,7 +52,7 @@ std::vector<QVariantList> SiteFixture::rows(const QString &sql) const
 void SiteFixture::run(const QString &sql) const
 {
     dataaccess::Connection connection;
-    connection.open(SaSettings(QStringLiteral("embedded"), site.path()));
+    connection.open(settingsAs(QStringLiteral("sa")));
     dataaccess::Statement statement(connection);
     statement.setText(sql);
     statement.execute();
@@ -87,7 +83,10 @@ QString MissingLoginFeature()
                             "@deflanguage = N'Turkish'"},
         };
         try {
-            connection.open(SaSettings(QStringLiteral("embedded:") + folder.path(), QString()));
+            dataaccess::ConnectionSettings settings;
+            settings.server = QStringLiteral("embedded:") + folder.path();
+            settings.user = QStringLiteral("sa");
+            connection.open(settings);
         } catch (const dataaccess::DataAccessError &e) {
             return QStringLiteral("a working embedded server (") + e.text() + u')';
         }
