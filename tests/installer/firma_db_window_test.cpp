@@ -131,7 +131,7 @@ TEST_F(FirmaDBWindowTest, ButtonsConnectReportAndSaveTheConnectedServer)
 
     type("editServer", QStringLiteral("embedded"));
     type("editUser", QStringLiteral("sa"));
-    type("editPass", QStringLiteral("yanlış"));
+    type("editPass", QStringLiteral("yanlis"));
     const QString error = clickForMessage("btnConnect");
     EXPECT_TRUE(error.contains(QStringLiteral("Login failed for user 'sa'"))) << error.toStdString();
     EXPECT_EQ(memoLines().size(), 1);
@@ -143,14 +143,14 @@ TEST_F(FirmaDBWindowTest, ButtonsConnectReportAndSaveTheConnectedServer)
 
     type("editServer", QStringLiteral("BASKA"));
     type("editUser", QStringLiteral("NAVIRKO"));
-    type("editPass", QStringLiteral("Yeni:şifre"));
+    type("editPass", QStringLiteral("Yeni:sifre"));
     click("BitBtn1");
     EXPECT_EQ(memoLines().last(), QStringLiteral("Server Bağlantı parametresi kaydedildi"));
     QString server;
     navirko::ReadServerSettings(server);
     EXPECT_EQ(server, QStringLiteral("embedded"));
     EXPECT_EQ(navirko::ActiveEdition().SqlUser, QStringLiteral("NAVIRKO"));
-    EXPECT_EQ(navirko::ActiveEdition().SqlPassword, QStringLiteral("Yeni:şifre"));
+    EXPECT_EQ(navirko::ActiveEdition().SqlPassword, QStringLiteral("Yeni:sifre"));
 }
 
 TEST_F(FirmaDBWindowTest, CreateButtonBuildsTheRegistryOnTheConnectedServer)

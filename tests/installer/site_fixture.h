@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace navirko::test {
@@ -37,6 +39,16 @@ protected:
 QString MissingLoginFeature();
 
 } // namespace navirko::test
+
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QVariant &value, std::ostream *os)
+{
+    *os << (value.isNull() ? std::string("NULL") : value.toString().toStdString());
+}
 
 #define SKIP_WITHOUT_LOGIN_FEATURES()                                                                      \
     do {                                                                                                   \

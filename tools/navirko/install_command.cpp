@@ -23,9 +23,10 @@ int RunInstall(const QStringList &arguments)
                           && options.count(QStringLiteral("--server")) && options.count(QStringLiteral("--user"))
                           && options.count(QStringLiteral("--password"));
     if (!complete) {
-        std::fputs("usage: navirko install --dir SITE --server S --user U --password P|-\n"
-                   "  --password - reads the password from the first line of standard input\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "usage: navirko %s\n"
+                     "  --password - reads the password from the first line of standard input\n",
+                     InstallUsage);
         return 2;
     }
 

@@ -15,7 +15,7 @@ struct Subcommand {
 };
 
 const Subcommand kSubcommands[] = {
-    {"install", RunInstall, "install --dir SITE --server S --user U --password P|-"},
+    {"install", RunInstall, InstallUsage},
     {"modules", RunModules, "modules --dir SITE check | install [--yes] | store MODULE VERSION ARCHIVE"},
 };
 

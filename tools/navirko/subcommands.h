@@ -4,4 +4,5 @@
 #include <QStringList>
 
 int RunInstall(const QStringList &arguments);
+inline constexpr char InstallUsage[] = "install --dir SITE --server S --user U --password P|-";
 int RunModules(const QStringList &arguments);
