@@ -33,14 +33,14 @@ void RunIgnoringErrors(const char *step, dataaccess::Statement &statement)
 
 FirmaDBService::FirmaDBService(Prompter &prompter) : m_prompter(prompter) {}
 
-FirmaDBService::ConnectionFields FirmaDBService::readSettings()
+std::optional<FirmaDBService::ConnectionFields> FirmaDBService::readSettings()
 {
     ReadServerSettings(ServerName);
     if (ServerName.isEmpty()) {
         m_prompter.reportLine(QStringLiteral("Server Bağlantı Parametresi mevcut değil!"));
-        return {};
+        return std::nullopt;
     }
-    return {ServerName, ActiveEdition().SqlUser, ActiveEdition().SqlPassword};
+    return ConnectionFields{ServerName, ActiveEdition().SqlUser, ActiveEdition().SqlPassword};
 }
 
 void FirmaDBService::connectServer(const ConnectionFields &fields)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace navirko {
 
 class Prompter;
@@ -20,8 +22,8 @@ public:
     explicit FirmaDBService(Prompter &prompter);
 
     // Reads Navirko.ini. Returns the server, SqlUser and SqlPassword when a
-    // server is set; otherwise reports that none is and returns empty fields.
-    ConnectionFields readSettings();
+    // server is set; otherwise reports that none is and returns nothing.
+    std::optional<ConnectionFields> readSettings();
 
     // Connects to master with the fields (throws dataaccess::DataAccessError
     // and reports nothing when that fails), takes the server as ServerName

@@ -108,10 +108,11 @@ void TFFirmaDB::FormShow()
 {
     RxLabel1->setText(QStringLiteral("NAVIRKO ") + ActiveEdition().Brand + QStringLiteral(" VERİTABANI KURULUMU"));
     runAction([this] {
-        const FirmaDBService::ConnectionFields fields = m_service.readSettings();
-        editServer->setText(fields.server);
-        editUser->setText(fields.user);
-        editPass->setText(fields.password);
+        if (const auto fields = m_service.readSettings()) {
+            editServer->setText(fields->server);
+            editUser->setText(fields->user);
+            editPass->setText(fields->password);
+        }
     });
 }
 
