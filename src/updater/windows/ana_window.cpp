@@ -94,7 +94,7 @@ TfAna::TfAna(UpdaterServices &services, QWidget *parent)
     panelLayout->setContentsMargins(12, 12, 12, 12);
     panelLayout->addWidget(local);
     panelLayout->addWidget(remote);
-    panel->setFixedSize(360, 190);
+    panel->setFixedSize(420, 190);
 
     m_wait = new QFrame(panel);
     m_wait->setObjectName(QStringLiteral("pBekle"));
@@ -107,9 +107,10 @@ TfAna::TfAna(UpdaterServices &services, QWidget *parent)
     auto *waitText = new QLabel(QStringLiteral("Güncellemeler Kontrol Ediliyor. Lütfen Bekleyiniz..."), m_wait);
     SetBold(waitText, "navy");
     waitText->setAlignment(Qt::AlignCenter);
+    waitText->setWordWrap(true);
     auto *waitLayout = new QVBoxLayout(m_wait);
     waitLayout->addWidget(waitText);
-    m_wait->setGeometry(12, 60, 336, 70);
+    m_wait->setGeometry(10, 60, 400, 70);
     m_wait->hide();
 
     m_help = Button("bbtnYardim", QStringLiteral("  &Yardım"), QStyle::SP_DialogHelpButton, this);
