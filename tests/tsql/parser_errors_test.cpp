@@ -38,6 +38,7 @@ const ErrorCase kErrors[] = {
     {"drop-index-without-table", "DROP INDEX IX_A", 159, "Must specify the table name and index name for the DROP INDEX statement.", 1},
     {"bare-name-not-first", "SELECT 1;\nsp_who", 102, "Incorrect syntax near 'sp_who'.", 2},
     {"odbc-escape", "{call p}", 102, "Incorrect syntax near '{'.", 1},
+    {"empty-alias", "SELECT 1 AS []", 1038, "An object or column name is missing or empty. For SELECT INTO statements, verify each column has a name. For other statements, look for empty alias names. Aliases defined as \"\" or [] are not allowed. Change the alias to a valid name.", 1},
     {"quoted-identifier-off", "SET QUOTED_IDENTIFIER OFF\nCREATE TABLE \"T\" (A int)", 102, "Incorrect syntax near 'T'.", 2},
 };
 

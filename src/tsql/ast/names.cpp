@@ -25,15 +25,22 @@ bool isPlainIdentifier(const QString &name)
 
 QString quoteIdentifier(const QString &name)
 {
-    if (name.startsWith(QLatin1Char('@')) || (isPlainIdentifier(name) && !parser::isReservedKeyword(name.toUpper())))
+    if (isPlainIdentifier(name) && !parser::isReservedKeyword(name.toUpper()))
         return name;
     QString quoted = name;
     quoted.replace(QLatin1String("]"), QLatin1String("]]"));
     return QLatin1Char('[') + quoted + QLatin1Char(']');
 }
 
+bool isVariableName(const QString &name)
+{
+    return name.startsWith(QLatin1Char('@')) && isPlainIdentifier(name.mid(1));
+}
+
 QString ObjectName::toString() const
 {
+    if (server.isEmpty() && database.isEmpty() && schema.isEmpty() && isVariableName(name))
+        return name; // table variable
     QStringList parts;
     if (!server.isEmpty())
         parts << server << database << schema;

@@ -12,6 +12,9 @@ namespace tsql::ast {
 // a reserved word, otherwise [bracketed] with ] doubled.
 QString quoteIdentifier(const QString &name);
 
+// True for @name with only name characters after the @ (a variable as the lexer reads it).
+bool isVariableName(const QString &name);
+
 // A multipart object name. Brackets and quotes are removed; an omitted part
 // (db..t) or an absent one is empty. `name` is never empty in a parsed tree.
 struct ObjectName {

@@ -91,7 +91,7 @@ QString SetVariableStatement::toString() const
 QString ExecuteStatement::Argument::toString() const
 {
     QString text = name.isEmpty() ? QString() : name + QLatin1String(" = ");
-    text += expr(value, Additive);
+    text += expr(value, UnaryLevel); // arguments are parsed as unary expressions
     return output ? text + QLatin1String(" OUTPUT") : text;
 }
 
@@ -100,7 +100,7 @@ QString ExecuteStatement::toString() const
     if (dynamic) {
         QStringList parts;
         for (const ExprPtr &part : dynamicParts)
-            parts << expr(part, Additive);
+            parts << expr(part, Multiplicative);
         return QLatin1String("EXEC (") + parts.join(QLatin1String(" + ")) + QLatin1Char(')');
     }
     QString text = QStringLiteral("EXEC ");
@@ -135,7 +135,8 @@ QString DeclareCursorStatement::toString() const
 
 QString CursorRef::toString() const
 {
-    return (global ? QLatin1String("GLOBAL ") : QString()) + quoteIdentifier(name);
+    const QString text = isVariableName(name) ? name : quoteIdentifier(name);
+    return (global ? QLatin1String("GLOBAL ") : QString()) + text;
 }
 
 QString OpenCursorStatement::toString() const { return QLatin1String("OPEN ") + cursor.toString(); }
@@ -148,7 +149,7 @@ QString FetchCursorStatement::toString() const
     if (!direction.isEmpty()) {
         text += direction;
         if (offset)
-            text += QLatin1Char(' ') + expr(offset, Additive);
+            text += QLatin1Char(' ') + expr(offset, UnaryLevel);
         text += QLatin1Char(' ');
     }
     text += QLatin1String("FROM ") + cursor.toString();
@@ -162,7 +163,7 @@ QString TransactionStatement::toString() const
     static const char *const words[] = {"BEGIN TRANSACTION", "COMMIT TRANSACTION", "ROLLBACK TRANSACTION", "SAVE TRANSACTION"};
     QString text = QLatin1String(words[static_cast<int>(action)]);
     if (!name.isEmpty())
-        text += QLatin1Char(' ') + quoteIdentifier(name);
+        text += QLatin1Char(' ') + (isVariableName(name) ? name : quoteIdentifier(name));
     return text;
 }
 

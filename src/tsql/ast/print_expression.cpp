@@ -34,9 +34,9 @@ QString Unary::toString() const
     if (op == UnaryOp::Not)
         return QLatin1String("NOT ") + expr(operand, Not);
     const char *sign = op == UnaryOp::Minus ? "-" : op == UnaryOp::Plus ? "+" : "~";
-    QString text = expr(operand, UnaryLevel);
-    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')))
-        text = QLatin1Char('(') + text + QLatin1Char(')'); // never print "--"
+    const QString text = expr(operand, UnaryLevel);
+    if (op == UnaryOp::Minus && text.startsWith(QLatin1Char('-')))
+        return QLatin1String("- ") + text; // "--" would start a comment
     return QLatin1String(sign) + text;
 }
 

@@ -9,7 +9,7 @@ QString ProcedureParameter::toString() const
 {
     QString text = name + QLatin1Char(' ') + type.toString();
     if (defaultValue)
-        text += QLatin1String(" = ") + expr(defaultValue, Additive);
+        text += QLatin1String(" = ") + expr(defaultValue, UnaryLevel);
     if (output)
         text += QLatin1String(" OUTPUT");
     if (readOnly)

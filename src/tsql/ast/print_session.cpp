@@ -5,6 +5,22 @@ namespace tsql::ast {
 
 using namespace print;
 
+namespace {
+
+// NAME = value of a login option; names are bracketed as needed.
+QString loginOptions(const std::vector<OptionSetting> &options)
+{
+    QStringList list;
+    for (const OptionSetting &option : options) {
+        const bool onOff = option.value == QLatin1String("ON") || option.value == QLatin1String("OFF");
+        const QString value = onOff ? option.value : option.value.isEmpty() ? QStringLiteral("''") : quoteIdentifier(option.value);
+        list << option.name + QLatin1String(" = ") + value;
+    }
+    return list.join(QLatin1String(", "));
+}
+
+} // namespace
+
 QString UseStatement::toString() const
 {
     return QLatin1String("USE ") + quoteIdentifier(database);
@@ -16,7 +32,7 @@ QString SetOptionStatement::toString() const
     case Form::OnOff:
         return QLatin1String("SET ") + options.join(QLatin1String(", ")) + (on ? QLatin1String(" ON") : QLatin1String(" OFF"));
     case Form::Value:
-        return QLatin1String("SET ") + options.join(QLatin1String(", ")) + QLatin1Char(' ') + value->toString();
+        return QLatin1String("SET ") + options.join(QLatin1String(", ")) + QLatin1Char(' ') + expr(value, UnaryLevel);
     case Form::IdentityInsert:
         return QLatin1String("SET IDENTITY_INSERT ") + table.toString() + (on ? QLatin1String(" ON") : QLatin1String(" OFF"));
     case Form::IsolationLevel:
@@ -40,12 +56,12 @@ QString CreateLoginStatement::toString() const
 {
     QString text = QLatin1String("CREATE LOGIN ") + quoteIdentifier(name);
     if (fromWindows)
-        return text + QLatin1String(" FROM WINDOWS") + (options.empty() ? QString() : QLatin1String(" WITH ") + print::options(options));
-    text += QLatin1String(" WITH PASSWORD = ") + password->toString();
+        return text + QLatin1String(" FROM WINDOWS") + (options.empty() ? QString() : QLatin1String(" WITH ") + loginOptions(options));
+    text += QLatin1String(" WITH PASSWORD = ") + expr(password, Primary);
     if (mustChange)
         text += QLatin1String(" MUST_CHANGE");
     if (!options.empty())
-        text += QLatin1String(", ") + print::options(options);
+        text += QLatin1String(", ") + loginOptions(options);
     return text;
 }
 
@@ -59,13 +75,13 @@ QString AlterLoginStatement::toString() const
     }
     QStringList list;
     if (password) {
-        QString entry = QLatin1String("PASSWORD = ") + password->toString();
+        QString entry = QLatin1String("PASSWORD = ") + expr(password, Primary);
         if (oldPassword)
-            entry += QLatin1String(" OLD_PASSWORD = ") + oldPassword->toString();
+            entry += QLatin1String(" OLD_PASSWORD = ") + expr(oldPassword, Primary);
         list << entry;
     }
-    for (const OptionSetting &option : options)
-        list << option.toString();
+    if (!options.empty())
+        list << loginOptions(options);
     return text + QLatin1String(" WITH ") + list.join(QLatin1String(", "));
 }
 
@@ -76,9 +92,9 @@ QString DropLoginStatement::toString() const
 
 QString BackupLogStatement::toString() const
 {
-    QString text = QLatin1String("BACKUP LOG ") + database->toString();
+    QString text = QLatin1String("BACKUP LOG ") + expr(database, Primary);
     if (toDisk)
-        text += QLatin1String(" TO DISK = ") + toDisk->toString();
+        text += QLatin1String(" TO DISK = ") + expr(toDisk, Primary);
     if (!options.empty())
         text += QLatin1String(" WITH ") + print::options(options);
     return text;

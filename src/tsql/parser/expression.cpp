@@ -420,7 +420,7 @@ ExprPtr Parser::parseFunctionArguments(std::shared_ptr<FunctionCall> call)
     else
         acceptWord("ALL");
     if (takesDatePart(call->name.name.toUpper()) && call->name.schema.isEmpty()
-        && peek().type == TokenType::Identifier && atSymbol(",", 1)) {
+        && peek().type == TokenType::Identifier && !peek().reserved && atSymbol(",", 1)) {
         auto part = make<DatePart>(peek());
         part->name = next().value;
         call->arguments.push_back(part);

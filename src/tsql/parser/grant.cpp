@@ -22,7 +22,7 @@ StatementPtr Parser::parseGrant()
         if (acceptSymbol("(")) {
             QStringList columns;
             do
-                columns << parseIdentifier();
+                columns << quoteIdentifier(parseIdentifier());
             while (acceptSymbol(","));
             expectSymbol(")");
             permission += QLatin1String(" (") + columns.join(QLatin1String(", ")) + QLatin1Char(')');

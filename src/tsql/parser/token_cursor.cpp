@@ -20,6 +20,12 @@ const Token &Parser::peek(int ahead) const
 const Token &Parser::next()
 {
     const Token &token = m_tokens[m_pos];
+    // [] and "" name nothing (a "" string is fine when QUOTED_IDENTIFIER is off).
+    if (token.type == TokenType::QuotedIdentifier && token.value.isEmpty() && !isStringToken(token)) {
+        Error error = errors::emptyName();
+        error.message().line = token.line;
+        throw error;
+    }
     if (token.type != TokenType::End)
         ++m_pos;
     return token;

@@ -54,6 +54,14 @@ Error dropIndexNeedsTable()
     return make(159, 15, QStringLiteral("Must specify the table name and index name for the DROP INDEX statement."));
 }
 
+Error emptyName()
+{
+    return make(1038, 15, QStringLiteral(
+        "An object or column name is missing or empty. For SELECT INTO statements, verify each column has a name. "
+        "For other statements, look for empty alias names. Aliases defined as \"\" or [] are not allowed. "
+        "Change the alias to a valid name."));
+}
+
 // ---- Names and objects ----
 
 Error invalidColumn(const QString &column)

@@ -19,6 +19,7 @@ Error unclosedQuote(const QString &rest);         // 105
 Error missingEndComment();                        // 113
 Error mustBeFirstInBatch(const QString &statement); // 111, e.g. 'CREATE VIEW'
 Error dropIndexNeedsTable();                      // 159
+Error emptyName();                                // 1038: [] or "" as a name
 
 // ---- Names and objects ----
 Error invalidColumn(const QString &column);                              // 207

@@ -1,0 +1,3 @@
+use master
+
+SELECT LEFT(CAST(SERVERPROPERTY('productversion') AS VARCHAR(20)),CHARINDEX('.',CAST(SERVERPROPERTY('productversion') AS VARCHAR(20)))-1) Version

@@ -1,0 +1,1 @@
+SELECT CASE WHEN a > 0 THEN N'p' ELSE 'z' END, CONVERT(varchar(10), GETDATE(), 104), DATEADD(day, -1, GETDATE()), 0x0A1B, 1.5e3, .5, @@SPID /* c /* n */ */ -- x
