@@ -37,6 +37,7 @@ void Table::open(Lock lock)
 {
     close();
     m_fields = readFieldInfo(m_connection, m_name);
+    m_row = 0;
     if (lock == Lock::Pessimistic && !m_connection.inTransaction()) {
         m_connection.beginTransaction();
         m_ownTransaction = true;
