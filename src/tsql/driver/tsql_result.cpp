@@ -192,9 +192,4 @@ bool TsqlResult::nextResult()
     return true;
 }
 
-void TsqlResult::detachFromResultSet()
-{
-    // Rows are held in memory; nothing to release early.
-}
-
 } // namespace tsql

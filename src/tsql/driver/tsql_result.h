@@ -37,7 +37,6 @@ protected:
     int numRowsAffected() override;
     QSqlRecord record() const override;
     bool nextResult() override;
-    void detachFromResultSet() override;
 
 private:
     // One result as a client sees it: a result set (with the count that
