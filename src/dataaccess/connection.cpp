@@ -48,16 +48,17 @@ void Connection::open(const ConnectionSettings &settings)
             options += QStringLiteral(";SA_PASSWORD=") + settings.newFolderSaPassword;
         options += QStringLiteral(";SERVER_VERSION=%1").arg(settings.newFolderServerVersion);
         db.setConnectOptions(options);
+        db.setUserName(settings.user);
+        db.setPassword(settings.password);
     } else {
         const QString driver = chooseOdbcDriver(installedOdbcDrivers());
         if (driver.isEmpty())
             throw DataAccessError(QStringLiteral("No ODBC driver for SQL Server is installed."));
         db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+        // The login is in the connection string, braced; QODBC would append it unbraced.
         db.setDatabaseName(odbcConnectionString(driver, settings.server, settings.database,
                                                 settings.user, settings.password));
     }
-    db.setUserName(settings.user);
-    db.setPassword(settings.password);
     if (!db.open())
         throw DataAccessError(db.lastError());
 }
