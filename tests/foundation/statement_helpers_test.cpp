@@ -18,33 +18,32 @@ TEST(SetParamFromValue, StoresByTypeAndLeavesNullAlone)
     struct Case {
         const char *name;
         QVariant value;
-        QMetaType::Type stored;
+        QVariant stored;
     };
+    const QDateTime dateTime(QDate(2024, 1, 31), QTime(10, 30));
     const Case cases[] = {
-        {"int8", QVariant::fromValue(qint8(-5)), QMetaType::LongLong},
-        {"int16", QVariant::fromValue(qint16(-300)), QMetaType::LongLong},
-        {"int32", QVariant(70000), QMetaType::LongLong},
-        {"int64", QVariant(qint64(1) << 40), QMetaType::LongLong},
-        {"uint8", QVariant::fromValue(quint8(200)), QMetaType::LongLong},
-        {"uint16", QVariant::fromValue(quint16(60000)), QMetaType::LongLong},
-        {"uint32", QVariant(4000000000u), QMetaType::LongLong},
-        {"float", QVariant(1.5f), QMetaType::Double},
-        {"double", QVariant(2.25), QMetaType::Double},
-        {"date", QVariant(QDate(2024, 1, 31)), QMetaType::QDateTime},
-        {"date-time", QVariant(QDateTime(QDate(2024, 1, 31), QTime(10, 30))), QMetaType::QDateTime},
-        {"8-bit string", QVariant(QByteArray("NAVIRKO")), QMetaType::QString},
-        {"text as it comes", QVariant(u"Türkçe"_qs), QMetaType::QString},
-        {"uint64 as it comes", QVariant(quint64(7)), QMetaType::ULongLong},
-        {"bool as it comes", QVariant(true), QMetaType::Bool},
+        {"int8", QVariant::fromValue(qint8(-5)), qint64(-5)},
+        {"int16", QVariant::fromValue(qint16(-300)), qint64(-300)},
+        {"int32", QVariant(70000), qint64(70000)},
+        {"int64", QVariant(qint64(1) << 40), qint64(1) << 40},
+        {"uint8", QVariant::fromValue(quint8(200)), qint64(200)},
+        {"uint16", QVariant::fromValue(quint16(60000)), qint64(60000)},
+        {"uint32", QVariant(4000000000u), qint64(4000000000u)},
+        {"float", QVariant(1.5f), 1.5},
+        {"double", QVariant(2.25), 2.25},
+        {"date", QVariant(QDate(2024, 1, 31)), QDateTime(QDate(2024, 1, 31), QTime(0, 0))},
+        {"date-time", dateTime, dateTime},
+        {"8-bit string", QVariant(QByteArray("NAVIRKO")), u"NAVIRKO"_qs},
+        {"text as it comes", u"Türkçe"_qs, u"Türkçe"_qs},
+        {"uint64 as it comes", QVariant(quint64(7)), QVariant(quint64(7))},
+        {"bool as it comes", QVariant(true), QVariant(true)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         StatementParameter p{"p", {}};
         EXPECT_TRUE(navirko::SetParamFromValue(p, c.value));
-        EXPECT_EQ(p.value.typeId(), c.stored);
-        EXPECT_EQ(p.value.toString(), c.value.metaType().id() == QMetaType::QDate
-                                          ? QDateTime(c.value.toDate(), QTime(0, 0)).toString()
-                                          : c.value.toString());
+        EXPECT_EQ(p.value.metaType(), c.stored.metaType()) << p.value.metaType().name();
+        EXPECT_TRUE(p.value == c.stored);
     }
     StatementParameter kept{"p", 42};
     EXPECT_FALSE(navirko::SetParamFromValue(kept, QVariant()));

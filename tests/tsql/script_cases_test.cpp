@@ -14,14 +14,14 @@ namespace {
 
 const QString scriptsRoot = QStringLiteral(NAVIRKO_SOURCE_DIR "/tests/tsql/scripts");
 
-std::vector<QString> scriptCases()
+std::vector<std::string> scriptCases()
 {
-    std::vector<QString> cases;
+    std::vector<std::string> cases;
     QDirIterator it(scriptsRoot, {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString relative = QDir(scriptsRoot).relativeFilePath(it.next());
         if (!relative.startsWith(QStringLiteral("pending/")))
-            cases.push_back(relative);
+            cases.push_back(relative.toStdString());
     }
     std::sort(cases.begin(), cases.end());
     return cases;
@@ -59,13 +59,13 @@ std::string lineDiff(const QString &expected, const QString &actual)
     return out.toStdString();
 }
 
-class ScriptCase : public testing::TestWithParam<QString> {};
+class ScriptCase : public testing::TestWithParam<std::string> {};
 
 } // namespace
 
 TEST_P(ScriptCase, OutputAsExpected)
 {
-    const QString sql = scriptsRoot + u'/' + GetParam();
+    const QString sql = scriptsRoot + u'/' + QString::fromStdString(GetParam());
     const QString outFile = sql.chopped(4) + QStringLiteral(".out");
     ASSERT_TRUE(QFile::exists(outFile)) << "missing " << outFile.toStdString();
 
@@ -82,13 +82,13 @@ TEST_P(ScriptCase, OutputAsExpected)
 
     const QString expected = readText(outFile);
     const QString actual = QString::fromUtf8(navsql.readAllStandardOutput());
-    EXPECT_TRUE(expected == actual) << GetParam().toStdString() << " (- expected, + navsql):\n"
+    EXPECT_TRUE(expected == actual) << GetParam() << " (- expected, + navsql):\n"
                                     << lineDiff(expected, actual);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptCase, testing::ValuesIn(scriptCases()),
-                         [](const testing::TestParamInfo<QString> &info) {
-                             QString name = info.param.chopped(4);
+                         [](const testing::TestParamInfo<std::string> &info) {
+                             QString name = QString::fromStdString(info.param).chopped(4);
                              name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
                              return name.toStdString();
                          });

@@ -56,6 +56,7 @@ QSqlField toSqlField(const OutputColumn &column, const QString &tableName)
         field.setPrecision(column.scale);
     } else {
         field.setLength(isNationalText(column.xtype) ? column.length / 2 : column.length);
+        field.setPrecision(0);
     }
     field.setRequired(!column.nullable);
     return field;
