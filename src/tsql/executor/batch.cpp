@@ -1,8 +1,8 @@
 // The batch loop. After an error SQL Server either ends only the statement
 // (constraint, truncation, NULL, duplicate key, most DDL errors: the next
-// statement runs) or the whole batch (name resolution 207/208/209/4104,
-// conversion 245/8114/241, undeclared names, syntax): abortsBatch() holds the
-// second list. Statements already done stay done.
+// statement runs; conversion errors included) or the whole batch (name
+// resolution 207/208/209/4104, undeclared names, syntax): abortsBatch() holds
+// the second list. Statements already done stay done.
 #include "tsql/executor/batch.h"
 
 #include "tsql/executor/error_chain.h"
@@ -18,8 +18,7 @@ struct BatchAborted {};
 
 bool abortsBatch(int number)
 {
-    static const int numbers[] = {207, 208, 209, 4104, 137, 195, 174, 189, 245, 8114, 241, 242, 235, 8169,
-                                  205, 104, 108, 263, 2715, 102, 156, 105};
+    static const int numbers[] = {207, 208, 209, 4104, 137, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 156, 105};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 

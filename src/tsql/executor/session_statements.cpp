@@ -62,6 +62,8 @@ void runSetOption(ExecContext &context, const ast::SetOptionStatement &statement
         if (option == QLatin1String("LANGUAGE")) {
             if (!applyLanguage(settings, value))
                 throw errors::unknownLanguage(value);
+            const QString alias = settings.isTurkish() ? QStringLiteral("Türkçe") : settings.language;
+            context.info(5703, QStringLiteral("Changed language setting to %1.").arg(alias));
         } else if (option == QLatin1String("DATEFORMAT")) {
             if (!applyDateFormat(settings, value))
                 throw errors::invalidDateFormat(value);

@@ -218,7 +218,10 @@ QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bo
         }
         case ast::SelectItem::Kind::Expression: {
             const Fragment value = expression(*item.expr, &scope);
-            add(value.sql, item.alias.isEmpty() ? value.name : item.alias, value.type, value.nullable);
+            // Computed text compares as the columns do (DISTINCT, UNION, ORDER BY).
+            const bool computedText = value.type.isCharacter() && value.name.isEmpty();
+            add(computedText ? QLatin1Char('(') + value.sql + QLatin1Char(')') + collate() : value.sql,
+                item.alias.isEmpty() ? value.name : item.alias, value.type, value.nullable);
             break;
         }
         case ast::SelectItem::Kind::Assign:

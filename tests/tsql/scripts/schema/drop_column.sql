@@ -1,0 +1,17 @@
+-- case dropcol-1.1: an index or a default on the column stops DROP COLUMN
+CREATE TABLE CARI (KOD varchar(10) NOT NULL, AD varchar(20) NULL, TIP char(1) NULL CONSTRAINT DF_CARI_TIP DEFAULT 'A')
+CREATE INDEX IX_CARI_AD ON CARI (AD)
+GO
+ALTER TABLE CARI DROP COLUMN AD
+GO
+ALTER TABLE CARI DROP COLUMN TIP
+GO
+-- case dropcol-1.2: after the index and the constraint are gone it drops
+DROP INDEX CARI.IX_CARI_AD
+ALTER TABLE CARI DROP CONSTRAINT DF_CARI_TIP
+ALTER TABLE CARI DROP COLUMN AD, TIP
+SELECT name FROM syscolumns WHERE id = OBJECT_ID('CARI')
+GO
+-- case dropcol-1.3: a constraint that does not exist
+ALTER TABLE CARI DROP CONSTRAINT DF_YOK
+GO
