@@ -2,7 +2,7 @@
 #include "tsql/runtime/collation.h"
 #include "tsql/runtime/like.h"
 
-#include "runtime_printers.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 

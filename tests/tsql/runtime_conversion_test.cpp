@@ -2,7 +2,7 @@
 // conversion on store, with SQL Server's results and errors.
 #include "tsql/runtime/conversion.h"
 
-#include "runtime_printers.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 

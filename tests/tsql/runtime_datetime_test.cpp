@@ -2,7 +2,7 @@
 // and the 1/300 s grid.
 #include "tsql/runtime/datetime.h"
 
-#include "runtime_printers.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 

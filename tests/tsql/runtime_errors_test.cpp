@@ -2,7 +2,7 @@
 // them, with the arguments in their places.
 #include "tsql/runtime/errors.h"
 
-#include "runtime_printers.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "tsql/runtime/register.h"
 #include "tsql/runtime/session_settings.h"
 
-#include "runtime_printers.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

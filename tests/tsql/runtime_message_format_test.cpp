@@ -1,7 +1,7 @@
 // RAISERROR substitution of %d, %s and their relatives.
 #include "tsql/runtime/message_format.h"
 
-#include "runtime_printers.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 

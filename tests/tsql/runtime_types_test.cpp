@@ -3,7 +3,7 @@
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/types.h"
 
-#include "runtime_printers.h"
+#include "engine_fixture.h"
 
 #include <gtest/gtest.h>
 
