@@ -45,7 +45,9 @@ protected:
     {
         QLineEdit *line = control<QLineEdit>(window, edit);
         line->clear();
-        QTest::keyClicks(line, text);
+        // keyClicks only knows ASCII keys; Turkish letters go in as key events with their text.
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 
     void click(const char *button) { QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton); }
