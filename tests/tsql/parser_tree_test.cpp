@@ -15,7 +15,7 @@ StatementPtr only(const char *sql, tsql::ParseOptions options = {})
     return batch.statements.front();
 }
 
-const QuerySpec &spec(const StatementPtr &statement)
+const QueryBlock &block(const StatementPtr &statement)
 {
     return statement->as<SelectStatement>()->query->first();
 }
@@ -25,7 +25,7 @@ const QuerySpec &spec(const StatementPtr &statement)
 TEST(ParserTree, SelectItemForms)
 {
     const auto s = only("SELECT a AS x, y = b, c z, t.*, *, @v = d, e FROM t");
-    const auto &items = spec(s).items;
+    const auto &items = block(s).items;
     ASSERT_EQ(items.size(), 7u);
     EXPECT_EQ(items[0].alias, "x");
     EXPECT_EQ(items[0].aliasStyle, SelectItem::AliasStyle::As);
@@ -44,7 +44,7 @@ TEST(ParserTree, SelectItemForms)
 TEST(ParserTree, MultipartNames)
 {
     const auto s = only("SELECT [db].dbo.t.[c d], x..y.z FROM master..sysdatabases");
-    const auto &q = spec(s);
+    const auto &q = block(s);
     EXPECT_EQ(q.items[0].expr->as<ColumnRef>()->parts, (QStringList{"db", "dbo", "t", "c d"}));
     EXPECT_EQ(q.items[1].expr->as<ColumnRef>()->parts, (QStringList{"x", "", "y", "z"}));
     const ObjectName &table = q.from[0]->name;
@@ -56,7 +56,7 @@ TEST(ParserTree, MultipartNames)
 TEST(ParserTree, FunctionArguments)
 {
     const auto s = only("SELECT DATEADD(dd, 1, x), COUNT(*), COUNT(DISTINCT a), CONVERT(decimal(18,2), b, 1), CAST(c AS nvarchar(max))");
-    const auto &items = spec(s).items;
+    const auto &items = block(s).items;
     const auto *dateadd = items[0].expr->as<FunctionCall>();
     ASSERT_TRUE(dateadd);
     EXPECT_EQ(dateadd->arguments[0]->as<DatePart>()->name, "dd");
@@ -72,7 +72,7 @@ TEST(ParserTree, FunctionArguments)
 TEST(ParserTree, OperatorPrecedence)
 {
     const auto s = only("SELECT 1 WHERE NOT a = 1 OR b = 2 AND c + d * e = f");
-    const auto *where = spec(s).where->as<Binary>();
+    const auto *where = block(s).where->as<Binary>();
     ASSERT_TRUE(where);
     EXPECT_EQ(where->op, BinaryOp::Or);
     EXPECT_EQ(where->left->as<Unary>()->op, UnaryOp::Not);
@@ -166,9 +166,9 @@ TEST(ParserTree, QuotedIdentifierOffMakesDoubleQuotesStrings)
     tsql::ParseOptions off;
     off.quotedIdentifier = false;
     const auto s = only("SELECT \"a\"", off);
-    EXPECT_EQ(spec(s).items[0].expr->as<Literal>()->type, Literal::Type::String);
+    EXPECT_EQ(block(s).items[0].expr->as<Literal>()->type, Literal::Type::String);
     const tsql::Batch batch = tsql::parseBatch(QStringLiteral("SET QUOTED_IDENTIFIER OFF SELECT \"a\""));
-    EXPECT_TRUE(spec(batch.statements[1]).items[0].expr->as<Literal>());
+    EXPECT_TRUE(block(batch.statements[1]).items[0].expr->as<Literal>());
 }
 
 TEST(ParserTree, ModuleKeepsTheBatchText)

@@ -30,7 +30,7 @@ TEST(RuntimeTypes, ParsesNamesWithArguments)
     struct Case {
         const char *name;
         TypeArgs args;
-        const char *spec;
+        const char *typeText;
         const char *sizes;  // xtype/xusertype/length/prec/scale as syscolumns shows them
         const char *declaration;
     } cases[] = {
@@ -65,10 +65,10 @@ TEST(RuntimeTypes, ParsesNamesWithArguments)
         {"uniqueidentifier", {}, "uniqueidentifier", "36/36/16/0/NULL", "TEXT"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.typeText);
         const auto type = tsql::parseType(QString::fromUtf8(c.name), c.args);
         ASSERT_TRUE(type.has_value());
-        EXPECT_EQ(type->typeSpec(), QString::fromUtf8(c.spec));
+        EXPECT_EQ(type->typeSpec(), QString::fromUtf8(c.typeText));
         EXPECT_EQ(sizesText(*type), QString::fromUtf8(c.sizes));
         EXPECT_EQ(type->sqliteDeclaration(), QString::fromUtf8(c.declaration));
         const auto again = tsql::parseTypeSpec(type->typeSpec());

@@ -6,7 +6,7 @@
 //   BETWEEN, IS NULL, EXISTS, CASE, function calls, CAST, CONVERT, dateparts,
 //   scalar subqueries and DEFAULT.
 // - Query (query.h): plain structs, not nodes. A Query is QuerySpecs joined
-//   by UNION/EXCEPT/INTERSECT plus ORDER BY; a QuerySpec holds TOP, DISTINCT,
+//   by UNION/EXCEPT/INTERSECT plus ORDER BY; a QueryBlock holds TOP, DISTINCT,
 //   the select list, INTO, FROM (TableSource trees of tables, derived tables,
 //   functions and joins), WHERE, GROUP BY and HAVING.
 // - Statement (statement.h): tagged by StatementKind, one class per kind in

@@ -10,7 +10,7 @@ namespace tsql::ast {
 struct SelectStatement final : Statement {
     static constexpr StatementKind kKind = StatementKind::Select;
     SelectStatement() : Statement(kKind) {}
-    QueryPtr query; // SELECT ... INTO sits in query->terms[0].spec.into
+    QueryPtr query; // SELECT ... INTO sits in query->terms[0].block.into
     QString toString() const override;
 };
 

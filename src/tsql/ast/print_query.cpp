@@ -63,7 +63,7 @@ QString OrderItem::toString() const
     return print::expr(expr, Additive) + (descending ? QLatin1String(" DESC") : QString());
 }
 
-QString QuerySpec::toString() const
+QString QueryBlock::toString() const
 {
     QString text = QStringLiteral("SELECT ");
     if (distinct)
@@ -104,7 +104,7 @@ QString Query::toString() const
     for (size_t i = 0; i < terms.size(); ++i) {
         if (i > 0)
             text += QLatin1String(words[static_cast<int>(terms[i].op)]);
-        text += terms[i].spec.toString();
+        text += terms[i].block.toString();
     }
     if (!orderBy.empty()) {
         QStringList items;

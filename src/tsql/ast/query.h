@@ -58,7 +58,7 @@ struct OrderItem {
 };
 
 // One SELECT ... [INTO] [FROM] [WHERE] [GROUP BY] [HAVING] block.
-struct QuerySpec {
+struct QueryBlock {
     int line = 1;
     bool distinct = false;
     ExprPtr top;            // null when absent
@@ -80,12 +80,12 @@ struct Query {
     int line = 1;
     struct Term {
         SetOperator op = SetOperator::Union; // ignored for the first term
-        QuerySpec spec;
+        QueryBlock block;
     };
     std::vector<Term> terms; // at least one
     std::vector<OrderItem> orderBy;
 
-    const QuerySpec &first() const { return terms.front().spec; }
+    const QueryBlock &first() const { return terms.front().block; }
     QString toString() const;
 };
 

@@ -29,9 +29,9 @@ DatabaseInfo readDatabase(const Statement &row)
 
 const char *kDatabaseColumns = "SELECT dbid, name, filename, collation, cmptlevel FROM main.nv_databases ";
 
-SqlType typeOf(const QString &spec)
+SqlType typeOf(const QString &typeText)
 {
-    const auto type = parseTypeSpec(spec);
+    const auto type = parseTypeSpec(typeText);
     Q_ASSERT(type);
     return type ? *type : SqlType::of(TypeId::Int);
 }

@@ -179,14 +179,14 @@ QString Translator::viewSource(const catalog::TableInfo &view, Source &entry)
              quoteName(entry.sqlAlias));
 }
 
-QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bool outputAliases,
+QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer, bool outputAliases,
                               std::vector<OutputColumn> &columns, std::vector<SqlType> &types, bool withTop,
                               const std::vector<ast::OrderItem> *orderBy)
 {
     Scope scope;
     scope.outer = outer;
     QStringList from;
-    for (const auto &source : spec.from)
+    for (const auto &source : block.from)
         from << fromSource(*source, scope);
 
     QStringList items;
@@ -196,7 +196,7 @@ QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bo
         columns.push_back(outputColumn(name, type, nullable));
         types.push_back(type);
     };
-    for (const auto &item : spec.items) {
+    for (const auto &item : block.items) {
         switch (item.kind) {
         case ast::SelectItem::Kind::Star: {
             const auto *star = item.expr->as<ast::Star>();
@@ -230,21 +230,21 @@ QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bo
     }
 
     QString sql = QStringLiteral("SELECT ");
-    if (spec.distinct)
+    if (block.distinct)
         sql += QStringLiteral("DISTINCT ");
     sql += items.join(QStringLiteral(", "));
     if (!from.isEmpty())
         sql += QStringLiteral(" FROM ") + from.join(QStringLiteral(", "));
-    if (spec.where)
-        sql += QStringLiteral(" WHERE ") + condition(*spec.where, &scope);
-    if (!spec.groupBy.empty()) {
+    if (block.where)
+        sql += QStringLiteral(" WHERE ") + condition(*block.where, &scope);
+    if (!block.groupBy.empty()) {
         QStringList groups;
-        for (const auto &group : spec.groupBy)
+        for (const auto &group : block.groupBy)
             groups << expression(*group, &scope).sql;
         sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
     }
-    if (spec.having)
-        sql += QStringLiteral(" HAVING ") + condition(*spec.having, &scope);
+    if (block.having)
+        sql += QStringLiteral(" HAVING ") + condition(*block.having, &scope);
     if (orderBy && !orderBy->empty()) {
         QStringList order;
         for (const auto &item : *orderBy) {
@@ -254,10 +254,10 @@ QString Translator::querySpec(const ast::QuerySpec &spec, const Scope *outer, bo
         }
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     }
-    if (withTop && spec.top) {
-        if (spec.topPercent)
+    if (withTop && block.top) {
+        if (block.topPercent)
             throw errors::syntaxNearKeyword(QStringLiteral("PERCENT"));
-        sql += QStringLiteral(" LIMIT ") + expression(*spec.top, &scope).sql;
+        sql += QStringLiteral(" LIMIT ") + expression(*block.top, &scope).sql;
     }
     return sql;
 }
@@ -266,7 +266,7 @@ TranslatedQuery Translator::query(const ast::Query &query, const Scope *outer, b
 {
     TranslatedQuery result;
     if (query.terms.size() == 1) {
-        result.sql = querySpec(query.terms.front().spec, outer, outputAliases, result.columns, result.types, true,
+        result.sql = queryBlock(query.terms.front().block, outer, outputAliases, result.columns, result.types, true,
                                &query.orderBy);
         return result;
     }
@@ -274,8 +274,8 @@ TranslatedQuery Translator::query(const ast::Query &query, const Scope *outer, b
         const auto &term = query.terms[i];
         std::vector<OutputColumn> columns;
         std::vector<SqlType> types;
-        QString sql = querySpec(term.spec, outer, outputAliases, columns, types, true, nullptr);
-        if (term.spec.top)
+        QString sql = queryBlock(term.block, outer, outputAliases, columns, types, true, nullptr);
+        if (term.block.top)
             sql = QStringLiteral("SELECT * FROM (%1)").arg(sql);
         if (i == 0) {
             result.columns = columns;

@@ -80,7 +80,7 @@ private:
     Fragment function(const ast::FunctionCall &call, const Scope *scope);
     Fragment catalogFunction(const QString &name, const ast::FunctionCall &call, const Scope *scope, bool &handled);
     Fragment binary(const ast::Binary &binary, const Scope *scope);
-    QString querySpec(const ast::QuerySpec &spec, const Scope *outer, bool outputAliases,
+    QString queryBlock(const ast::QueryBlock &block, const Scope *outer, bool outputAliases,
                       std::vector<OutputColumn> &columns, std::vector<SqlType> &types, bool withTop,
                       const std::vector<ast::OrderItem> *orderBy);
     QString subquery(const ast::Query &query, const Scope *scope, SqlType *firstType = nullptr);

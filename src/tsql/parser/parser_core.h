@@ -77,7 +77,7 @@ public:
 
     // ---- queries (query.cpp, from.cpp) ----
     QueryPtr parseQuery();
-    QuerySpec parseQuerySpec();
+    QueryBlock parseQueryBlock();
     void parseTop(ExprPtr &top, bool &percent, bool *withTies);
     SelectItem parseSelectItem();
     std::vector<TableSourcePtr> parseFromList();

@@ -17,9 +17,9 @@ QueryPtr Parser::parseQuery()
             expectSymbol(")");
             if (inner->terms.size() != 1 || !inner->orderBy.empty())
                 failAt(previous());
-            term.spec = std::move(inner->terms.front().spec);
+            term.block = std::move(inner->terms.front().block);
         } else {
-            term.spec = parseQuerySpec();
+            term.block = parseQueryBlock();
         }
         return term;
     };
@@ -82,34 +82,34 @@ void Parser::parseTop(ExprPtr &top, bool &percent, bool *withTies)
     }
 }
 
-QuerySpec Parser::parseQuerySpec()
+QueryBlock Parser::parseQueryBlock()
 {
-    QuerySpec spec;
-    spec.line = peek().line;
+    QueryBlock block;
+    block.line = peek().line;
     expectWord("SELECT");
     if (acceptWord("DISTINCT"))
-        spec.distinct = true;
+        block.distinct = true;
     else
         acceptWord("ALL");
     if (atWord("TOP"))
-        parseTop(spec.top, spec.topPercent, &spec.topWithTies);
+        parseTop(block.top, block.topPercent, &block.topWithTies);
     do
-        spec.items.push_back(parseSelectItem());
+        block.items.push_back(parseSelectItem());
     while (acceptSymbol(","));
     if (acceptWord("INTO"))
-        spec.into = parseObjectName();
+        block.into = parseObjectName();
     if (acceptWord("FROM"))
-        spec.from = parseFromList();
+        block.from = parseFromList();
     if (acceptWord("WHERE"))
-        spec.where = parseExpr();
+        block.where = parseExpr();
     if (atWord("GROUP")) {
         next();
         expectWord("BY");
-        spec.groupBy = parseExprList();
+        block.groupBy = parseExprList();
     }
     if (acceptWord("HAVING"))
-        spec.having = parseExpr();
-    return spec;
+        block.having = parseExpr();
+    return block;
 }
 
 SelectItem Parser::parseSelectItem()

@@ -18,16 +18,16 @@ namespace tsql::runtime {
 namespace {
 
 // Typespecs repeat for every row: parsed once per thread.
-const SqlType &typeOf(std::string_view spec)
+const SqlType &typeOf(std::string_view typeText)
 {
     thread_local std::unordered_map<std::string, SqlType> cache;
-    const std::string key(spec);
+    const std::string key(typeText);
     const auto found = cache.find(key);
     if (found != cache.end())
         return found->second;
-    const auto type = parseTypeSpec(QString::fromUtf8(spec.data(), static_cast<qsizetype>(spec.size())));
+    const auto type = parseTypeSpec(QString::fromUtf8(typeText.data(), static_cast<qsizetype>(typeText.size())));
     if (!type)
-        throw errors::undefinedSystemType(QString::fromUtf8(spec.data(), static_cast<qsizetype>(spec.size())));
+        throw errors::undefinedSystemType(QString::fromUtf8(typeText.data(), static_cast<qsizetype>(typeText.size())));
     return cache.emplace(key, *type).first->second;
 }
 

@@ -27,27 +27,27 @@ bool isIntegerArgument(const QVariant &v)
     }
 }
 
-QString formatInteger(qint64 value, const Spec &spec)
+QString formatInteger(qint64 value, const Spec &directive)
 {
-    const QChar t = spec.type;
+    const QChar t = directive.type;
     QString digits;
     QString sign;
     if (t == u'd' || t == u'i') {
         digits = QString::number(value < 0 ? -static_cast<quint64>(value) : static_cast<quint64>(value));
-        sign = value < 0 ? QStringLiteral("-") : spec.plus ? QStringLiteral("+") : spec.space ? QStringLiteral(" ") : QString();
+        sign = value < 0 ? QStringLiteral("-") : directive.plus ? QStringLiteral("+") : directive.space ? QStringLiteral(" ") : QString();
     } else {
-        const quint64 bits = spec.wide ? static_cast<quint64>(value) : static_cast<quint32>(value);
+        const quint64 bits = directive.wide ? static_cast<quint64>(value) : static_cast<quint32>(value);
         const int base = t == u'o' ? 8 : t == u'u' ? 10 : 16;
         digits = QString::number(bits, base);
         if (t == u'X')
             digits = digits.toUpper();
-        if (spec.alternate && bits != 0 && base != 10)
+        if (directive.alternate && bits != 0 && base != 10)
             sign = base == 8 ? QStringLiteral("0") : (t == u'X' ? QStringLiteral("0X") : QStringLiteral("0x"));
     }
-    if (spec.precision >= 0)
-        digits = digits.rightJustified(spec.precision, QLatin1Char('0'));
-    if (spec.zero && !spec.left && spec.precision < 0)
-        digits = digits.rightJustified(spec.width - sign.size(), QLatin1Char('0'));
+    if (directive.precision >= 0)
+        digits = digits.rightJustified(directive.precision, QLatin1Char('0'));
+    if (directive.zero && !directive.left && directive.precision < 0)
+        digits = digits.rightJustified(directive.width - sign.size(), QLatin1Char('0'));
     return sign + digits;
 }
 
@@ -69,14 +69,14 @@ QString formatRaiserror(const QString &format, const std::vector<QVariant> &args
             continue;
         }
         const qsizetype start = i++;
-        Spec spec;
+        Spec directive;
         for (; i < format.size(); ++i) {
             const QChar c = format[i];
-            if (c == u'-') spec.left = true;
-            else if (c == u'+') spec.plus = true;
-            else if (c == u' ') spec.space = true;
-            else if (c == u'0') spec.zero = true;
-            else if (c == u'#') spec.alternate = true;
+            if (c == u'-') directive.left = true;
+            else if (c == u'+') directive.plus = true;
+            else if (c == u' ') directive.space = true;
+            else if (c == u'0') directive.zero = true;
+            else if (c == u'#') directive.alternate = true;
             else break;
         }
         auto number = [&](int &target) {
@@ -93,38 +93,38 @@ QString formatRaiserror(const QString &format, const std::vector<QVariant> &args
             if (any)
                 target = value;
         };
-        number(spec.width);
+        number(directive.width);
         if (i < format.size() && format[i] == u'.') {
             ++i;
-            spec.precision = 0;
-            number(spec.precision);
+            directive.precision = 0;
+            number(directive.precision);
         }
         if (format.mid(i, 3) == QLatin1String("I64")) {
-            spec.wide = true;
+            directive.wide = true;
             i += 3;
         } else if (i < format.size() && (format[i] == u'h' || format[i] == u'l')) {
             ++i;
         }
         if (i >= format.size() || !QStringLiteral("diouxXs").contains(format[i]))
             throw errors::invalidFormatSpecification(format.mid(start, i - start + 1));
-        spec.type = format[i];
+        directive.type = format[i];
         const int index = static_cast<int>(next) + 1;
         const QVariant *arg = takeArgument();
         QString text;
         if (!arg || arg->isNull()) {
             text = QStringLiteral("(null)");
-        } else if (spec.type == u's') {
+        } else if (directive.type == u's') {
             if (isIntegerArgument(*arg) || arg->typeId() == QMetaType::Double)
                 throw errors::substitutionTypeMismatch(index);
             text = arg->toString();
-            if (spec.precision >= 0)
-                text.truncate(spec.precision);
+            if (directive.precision >= 0)
+                text.truncate(directive.precision);
         } else {
             if (!isIntegerArgument(*arg))
                 throw errors::substitutionTypeMismatch(index);
-            text = formatInteger(arg->toLongLong(), spec);
+            text = formatInteger(arg->toLongLong(), directive);
         }
-        out += spec.left ? text.leftJustified(spec.width, QLatin1Char(' ')) : text.rightJustified(spec.width, QLatin1Char(' '));
+        out += directive.left ? text.leftJustified(directive.width, QLatin1Char(' ')) : text.rightJustified(directive.width, QLatin1Char(' '));
     }
     return out;
 }

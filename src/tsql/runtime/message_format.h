@@ -14,7 +14,7 @@ namespace tsql {
 // precision, either may be *, and the h, l, I64 length prefixes) by the
 // arguments in order; %% is a percent sign. A missing argument prints as
 // "(null)", a NULL string argument as "(null)". Throws 2786 when an argument
-// does not match its specification (text for %d, a number for %s).
+// does not match its directive (text for %d, a number for %s).
 QString formatRaiserror(const QString &format, const std::vector<QVariant> &args);
 
 } // namespace tsql

@@ -254,12 +254,12 @@ std::optional<SqlType> parseType(const QString &name, const TypeArgs &args, Leng
     return SqlType::of(*id);
 }
 
-std::optional<SqlType> parseTypeSpec(const QString &spec)
+std::optional<SqlType> parseTypeSpec(const QString &typeText)
 {
     static const QRegularExpression re(
         QStringLiteral("^\\s*([A-Za-z][A-Za-z ]*?)\\s*(?:\\(\\s*(max|\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\))?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
-    const auto match = re.match(spec);
+    const auto match = re.match(typeText);
     if (!match.hasMatch())
         return std::nullopt;
     TypeArgs args;

@@ -94,7 +94,7 @@ std::optional<SqlType> parseType(const QString &name, const TypeArgs &args,
 // Parses canonical text made by SqlType::typeSpec() (also accepts any case
 // and blanks, "varchar", "decimal(10)"; missing lengths as for CAST).
 // Returns nullopt when the text is not a type.
-std::optional<SqlType> parseTypeSpec(const QString &spec);
+std::optional<SqlType> parseTypeSpec(const QString &typeText);
 
 // One row of systypes as SQL Server shows it (prec/scale null where it shows NULL).
 struct SystypesRow {
