@@ -383,9 +383,9 @@ Error substitutionTypeMismatch(int parameter)
                                "format specification.").arg(parameter));
 }
 
-Error invalidFormatSpecification(const QString &specification)
+Error invalidFormatDirective(const QString &directive)
 {
-    return make(2787, 16, QStringLiteral("Invalid format specification: '%1'.").arg(specification));
+    return make(2787, 16, QStringLiteral("Invalid format specification: '%1'.").arg(directive));
 }
 
 Error truncation()

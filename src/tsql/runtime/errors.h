@@ -78,7 +78,7 @@ Error updateIdentity(const QString &column);                             // 8102
 Error addNotNullColumn(const QString &column, const QString &table);     // 4901
 Error subqueryMultipleValues();                                          // 512
 Error substitutionTypeMismatch(int parameter);                           // 2786 (RAISERROR)
-Error invalidFormatSpecification(const QString &specification);          // 2787 (RAISERROR)
+Error invalidFormatDirective(const QString &directive);                  // 2787 (RAISERROR)
 Error truncation();                                                      // 8152
 Error divideByZero();                                                    // 8134
 // source: "varchar"/"nvarchar"; target: "int", "bit", ...

@@ -106,7 +106,7 @@ QString formatRaiserror(const QString &format, const std::vector<QVariant> &args
             ++i;
         }
         if (i >= format.size() || !QStringLiteral("diouxXs").contains(format[i]))
-            throw errors::invalidFormatSpecification(format.mid(start, i - start + 1));
+            throw errors::invalidFormatDirective(format.mid(start, i - start + 1));
         directive.type = format[i];
         const int index = static_cast<int>(next) + 1;
         const QVariant *arg = takeArgument();
