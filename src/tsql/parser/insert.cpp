@@ -7,14 +7,7 @@ StatementPtr Parser::parseInsert()
 {
     auto statement = make<InsertStatement>(next());
     statement->into = acceptWord("INTO");
-    if (peek().type == TokenType::Variable)
-        statement->target.name = next().value;
-    else
-        statement->target = parseObjectName();
-    if (atWord("WITH") && atSymbol("(", 1)) {
-        next();
-        statement->hints = parseTableHints();
-    }
+    parseChangeTarget(statement->target, statement->hints);
     if (atSymbol("(") && !atQueryStart()) {
         next();
         do

@@ -86,6 +86,10 @@ public:
     TableSourcePtr parseJoins(TableSourcePtr left);
     bool atJoin() const;
     QStringList parseTableHints();            // after WITH or at '(' of an old-style hint list
+    // Target of INSERT/UPDATE/DELETE: a table or @table variable, then an optional WITH (hints).
+    void parseChangeTarget(ObjectName &target, QStringList &hints);
+    // The [FROM ...] [WHERE expr | WHERE CURRENT OF cursor] tail of UPDATE and DELETE.
+    void parseChangeFromWhere(std::vector<TableSourcePtr> &from, ExprPtr &where, QString &currentOf);
     QString parseAlias();                     // [AS] alias or empty
     std::vector<OrderItem> parseOrderBy();
 

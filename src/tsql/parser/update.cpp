@@ -8,14 +8,7 @@ StatementPtr Parser::parseUpdate()
     auto statement = make<UpdateStatement>(next());
     if (atWord("TOP"))
         parseTop(statement->top, statement->topPercent, nullptr);
-    if (peek().type == TokenType::Variable)
-        statement->target.name = next().value;
-    else
-        statement->target = parseObjectName();
-    if (atWord("WITH") && atSymbol("(", 1)) {
-        next();
-        statement->hints = parseTableHints();
-    }
+    parseChangeTarget(statement->target, statement->hints);
     expectWord("SET");
     do {
         SetClause set;
@@ -43,16 +36,7 @@ StatementPtr Parser::parseUpdate()
         }
         statement->sets.push_back(std::move(set));
     } while (acceptSymbol(","));
-    if (acceptWord("FROM"))
-        statement->from = parseFromList();
-    if (acceptWord("WHERE")) {
-        if (acceptWord("CURRENT")) {
-            expectWord("OF");
-            statement->currentOf = parseCursorRef().name;
-        } else {
-            statement->where = parseExpr();
-        }
-    }
+    parseChangeFromWhere(statement->from, statement->where, statement->currentOf);
     return statement;
 }
 
