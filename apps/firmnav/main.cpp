@@ -1,5 +1,6 @@
 // FirmNav: company administration and schema updates.
 #include "firmadmin/form_bakim_firm.h"
+#include "firmadmin/update/breko_data_gun.h"
 #include "foundation/edition.h"
 #include "platform/window_class_processes.h"
 #include "ui/screenshot.h"
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     navirko::SelectEdition(10);
     navirko::TFormBakimFirm FormBakimFirm;
+    // The update window lives hidden for the whole run.
+    navirko::TFBrekoDataGun FBrekoDataGun;
     // Lets the module updater find and end FirmNav before replacing it.
     const navirko::WindowClassAnnouncement announcement(QStringLiteral("TFormBakimFirm"));
     FormBakimFirm.show();

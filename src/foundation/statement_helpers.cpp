@@ -43,10 +43,8 @@ bool SetParamFromValue(dataaccess::StatementParameter &parameter, const QVariant
     return true;
 }
 
-void RunStatement(const QString &text, const QVariant &values, dataaccess::Connection &connection)
+void BindParameterValues(dataaccess::Statement &statement, const QVariant &values)
 {
-    dataaccess::Statement statement(connection);
-    statement.setText(text);
     const int count = statement.parameterCount();
     if (values.typeId() == QMetaType::QVariantList) {
         const QVariantList list = values.toList();
@@ -55,6 +53,13 @@ void RunStatement(const QString &text, const QVariant &values, dataaccess::Conne
     } else if (count > 0) {
         SetParamFromValue(statement.parameter(0), values);
     }
+}
+
+void RunStatement(const QString &text, const QVariant &values, dataaccess::Connection &connection)
+{
+    dataaccess::Statement statement(connection);
+    statement.setText(text);
+    BindParameterValues(statement, values);
     statement.execute();
 }
 

@@ -6,6 +6,7 @@
 
 namespace dataaccess {
 class Connection;
+class Statement;
 struct StatementParameter;
 } // namespace dataaccess
 
@@ -16,6 +17,11 @@ namespace navirko {
 // unsigned integers as an integer, float and double as a float, a date as a
 // date-time, an 8-bit string as text; any other type as it comes. Returns true.
 bool SetParamFromValue(dataaccess::StatementParameter &parameter, const QVariant &value);
+
+// Binds values to the statement's parameters: null binds nothing, one value
+// the first parameter, a QVariantList element i parameter i (elements beyond
+// the parameters are ignored).
+void BindParameterValues(dataaccess::Statement &statement, const QVariant &values);
 
 // Runs `text` once on the connection. `values` is null, one value (for the
 // first parameter) or a QVariantList (element i for parameter i; elements

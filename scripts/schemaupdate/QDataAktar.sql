@@ -1,0 +1,2 @@
+if not exists (select * from MARKALAR where (MARKA_KOD='DIGER')) INSERT INTO MARKALAR (MARKA_KOD,URETICI) VALUES('DIGER','DIĞER')
+GO

@@ -1,0 +1,144 @@
+#pragma once
+// A site for update tests: a temporary program folder whose Navirko.ini
+// names the embedded server (login sa), edition 10, the registry database
+// with FIRMALAR, and company databases made on demand. The current folder
+// is the site, so the trace file stays inside it.
+#include "dataaccess/connection.h"
+#include "dataaccess/data_access_error.h"
+#include "dataaccess/statement.h"
+#include "foundation/app_context.h"
+#include "foundation/edition.h"
+#include "foundation/server_settings.h"
+#include "support/fake_process_control.h"
+#include "support/fake_prompter.h"
+
+#include <QDir>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace navirko::test {
+
+class UpdateSite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(site.isValid());
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(site.path());
+        SetProgramFolder(site.path());
+        SelectEdition(10);
+        WriteServerSettings(QStringLiteral("embedded"), QStringLiteral("sa"), QString());
+        run(QStringLiteral("master"), QStringLiteral("CREATE DATABASE FIRMANAV"));
+        run(QStringLiteral("FIRMANAV"),
+            QStringLiteral("CREATE TABLE FIRMALAR (FIRMA_ADI varchar(18) NOT NULL, YILI varchar(4) NOT NULL, "
+                           "ALIASADI varchar(22) NULL, DATABASE_NAME varchar(80) NULL, FIRMA_ID varchar(15) NULL)"));
+    }
+
+    void TearDown() override
+    {
+        QDir::setCurrent(previousFolder);
+        ResetAppContext();
+    }
+
+    dataaccess::ConnectionSettings settingsFor(const QString &database) const
+    {
+        dataaccess::ConnectionSettings settings;
+        settings.server = QStringLiteral("embedded");
+        settings.database = database;
+        settings.user = QStringLiteral("sa");
+        settings.programFolder = site.path();
+        return settings;
+    }
+
+    // Runs sql as sa in database.
+    void run(const QString &database, const QString &sql) const
+    {
+        dataaccess::Connection connection;
+        connection.open(settingsFor(database));
+        dataaccess::Statement statement(connection);
+        statement.setText(sql);
+        statement.execute();
+    }
+
+    // Rows of a query run as sa in database.
+    std::vector<QVariantList> rows(const QString &database, const QString &sql) const
+    {
+        dataaccess::Connection connection;
+        connection.open(settingsFor(database));
+        dataaccess::Statement statement(connection);
+        statement.setText(sql);
+        statement.open();
+        std::vector<QVariantList> result;
+        while (statement.next()) {
+            QVariantList row;
+            for (int i = 0; i < statement.record().count(); ++i)
+                row << statement.value(i);
+            result.push_back(row);
+        }
+        return result;
+    }
+
+    // The first column of the first row as text, empty without a row.
+    QString scalar(const QString &database, const QString &sql) const
+    {
+        const auto result = rows(database, sql);
+        return result.empty() ? QString() : result.front().value(0).toString();
+    }
+
+    // Column names of table in database, in column order.
+    QStringList columns(const QString &database, const QString &table) const
+    {
+        QStringList names;
+        for (const QVariantList &row :
+             rows(database, QStringLiteral("SELECT name FROM syscolumns WHERE id=OBJECT_ID('%1') ORDER BY colid").arg(table)))
+            names << row.value(0).toString();
+        return names;
+    }
+
+    // A company database with the given tables' CREATE statements run in it.
+    void makeCompany(const QString &database, const QStringList &creates = {}) const
+    {
+        run(QStringLiteral("master"), QStringLiteral("CREATE DATABASE ") + database);
+        for (const QString &create : creates)
+            run(database, create);
+    }
+
+    // A row of FIRMALAR.
+    void registerCompany(const QString &name, const QString &year, const QString &alias, const QString &database) const
+    {
+        run(QStringLiteral("FIRMANAV"),
+            QStringLiteral("INSERT INTO FIRMALAR (FIRMA_ADI, YILI, ALIASADI, DATABASE_NAME) VALUES ('%1','%2','%3',%4)")
+                .arg(name, year, alias, database.isEmpty() ? QStringLiteral("NULL") : u'\'' + database + u'\''));
+    }
+
+    // MODULOG as the update scripts create it, with one row for module.
+    void logModule(const QString &database, const QString &module, const QString &version) const
+    {
+        run(database, QStringLiteral("IF OBJECT_ID('MODULOG') IS NULL CREATE TABLE MODULOG (NETADDR char(24) NOT NULL, "
+                                     "NETPROT char(24) NOT NULL, MODULNAME char(24) NOT NULL, LOGINTIME datetime NULL, "
+                                     "USERNAME varchar(32) NULL, MODULVER varchar(24) NULL, LOG_TYPE tinyint NULL, "
+                                     "LOG_DETAIL varchar(255) NULL)"));
+        run(database, QStringLiteral("INSERT INTO MODULOG (NETADDR, NETPROT, MODULNAME, MODULVER) "
+                                     "VALUES ('X','TCP','%1','%2')")
+                          .arg(module, version));
+    }
+
+    QTemporaryDir site;
+    QString previousFolder;
+    FakePrompter prompter;
+    FakeProcessControl processControl;
+};
+
+} // namespace navirko::test
+
+// Readable values in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
