@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace navirko {
@@ -127,35 +128,37 @@ TFBrekoDataGun::TFBrekoDataGun(QWidget *parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(8, 392, 376, 98);
+    PageControl1->setGeometry(8, 392, 402, 98);
     PageControl1->setFont(pixelFont("MS Sans Serif", 11, true));
+    // Narrow tabs, so that the three captions fit side by side.
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
     QWidget *yeni = addPage(PageControl1, "TabSheet1", QStringLiteral("  Yeni Günceleme  "));
-    btn552 = addButton(yeni, "btn552", QStringLiteral("Sürüm 6.5.0 dan  Son Version a Güncelle"), QRect(6, 12, 244, 44));
-    BtnIkiEl = addButton(yeni, "BtnIkiEl", QStringLiteral("2.EL İlk Kurulum"), QRect(256, 12, 108, 44));
+    btn552 = addButton(yeni, "btn552", QStringLiteral("Sürüm 6.5.0 dan  Son Version a Güncelle"), QRect(6, 12, 262, 44));
+    BtnIkiEl = addButton(yeni, "BtnIkiEl", QStringLiteral("2.EL İlk Kurulum"), QRect(274, 12, 116, 44));
     QWidget *eski = addPage(PageControl1, "TabSheet2", QStringLiteral("  Eski Günceleme  "));
-    Btn43 = addButton(eski, "Btn43", QStringLiteral("Sürüm 5.0 dan  5.5.0 a  Güncelle"), QRect(6, 12, 214, 44));
-    BtnOtv = addButton(eski, "BtnOtv", QStringLiteral("ÖTV Formu Güncelle"), QRect(226, 12, 138, 44));
+    Btn43 = addButton(eski, "Btn43", QStringLiteral("Sürüm 5.0 dan  5.5.0 a  Güncelle"), QRect(6, 12, 236, 44));
+    BtnOtv = addButton(eski, "BtnOtv", QStringLiteral("ÖTV Formu Güncelle"), QRect(248, 12, 142, 44));
     QWidget *marka = addPage(PageControl1, "TabSheet3", QStringLiteral("Marka/Model Aktar"));
     cxButton1 = addButton(marka, "cxButton1", QStringLiteral("Marka/Model Aktar"), QRect(6, 12, 160, 44));
 
-    addLabel(this, "Label4", QStringLiteral("Seçilen Firmayı Güncelle"), QRect(392, 392, 281, 16));
+    addLabel(this, "Label4", QStringLiteral("Seçilen Firmayı Güncelle"), QRect(418, 392, 281, 16));
     FirmaSec = new QComboBox(this);
     FirmaSec->setObjectName(QStringLiteral("FirmaSec"));
-    FirmaSec->setGeometry(392, 409, 281, 21);
+    FirmaSec->setGeometry(418, 409, 281, 22);
     FirmaSec->setMaxVisibleItems(8);
     FirmaSec->installEventFilter(this);
     cbKayitGecmis = addCheckBox(this, "cbKayitGecmis", QStringLiteral("Kayıt Geçmişi Tablolarını Aç"),
-                                QRect(392, 434, 281, 17));
+                                QRect(418, 436, 216, 17));
     cbLogTemizle = addCheckBox(this, "cbLogTemizle", QStringLiteral("Veritabanı Log Dosyasını Temizle"),
-                               QRect(392, 452, 281, 17));
+                               QRect(418, 454, 216, 17));
     cbPDKSBarkodlu = addCheckBox(this, "cbPDKSBarkodlu", QStringLiteral("PDKS Barkodlu Versiyon"),
-                                 QRect(392, 470, 281, 17));
+                                 QRect(418, 472, 216, 17));
 
-    Label2 = addLabel(this, "Label2", QStringLiteral("."), QRect(640, 432, 92, 24));
+    Label2 = addLabel(this, "Label2", QStringLiteral("."), QRect(638, 436, 94, 24));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(pixelFont("MS Sans Serif", 19, true));
     setTextColor(Label2, QPalette::WindowText, Qt::red);
-    BitBtn2 = addButton(this, "BitBtn2", QStringLiteral("&Kapat"), QRect(656, 400, 75, 28));
+    BitBtn2 = addButton(this, "BitBtn2", QStringLiteral("&Kapat"), QRect(656, 464, 76, 26));
 
     auto *StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
