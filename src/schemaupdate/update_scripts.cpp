@@ -5,10 +5,17 @@
 
 #include <stdexcept>
 
+// Outside the namespace, as the resource macro requires.
+static void initSchemaUpdateResources()
+{
+    Q_INIT_RESOURCE(schemaupdate);
+}
+
 namespace navirko {
 
 QString UpdateScript(const QString &name)
 {
+    initSchemaUpdateResources();
     QFile file(QStringLiteral(":/schemaupdate/") + name + QStringLiteral(".sql"));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("update script " + name.toStdString() + " is missing");

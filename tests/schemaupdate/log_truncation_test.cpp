@@ -1,0 +1,56 @@
+// LogTemizle after the full update of a company, when asked for.
+#include "schemaupdate/update_engine.h"
+#include "schemaupdate/update_run.h"
+#include "update_site.h"
+
+namespace navirko::test {
+
+namespace {
+
+const QString kFailure = QStringLiteral("Tüm Navirko programlarının kapalı olduğundan emin olunuz.\rHata : ");
+
+class LogTruncationTest : public UpdateSite {
+protected:
+    void SetUp() override
+    {
+        UpdateSite::SetUp();
+        registerCompany(QStringLiteral("FIRMA"), QStringLiteral("2024"), QStringLiteral("FIRMA24"),
+                        QStringLiteral("FIRMA2024"));
+        makeCompany(QStringLiteral("FIRMA2024"),
+                    {QStringLiteral("CREATE TABLE GUNCEL (ID tinyint NOT NULL PRIMARY KEY, STATU tinyint NOT NULL)")});
+        ASSERT_TRUE(run.connectRegistry());
+    }
+
+    UpdateEngine engine{prompter};
+    UpdateRun run{engine};
+};
+
+} // namespace
+
+TEST_F(LogTruncationTest, FullUpdateTruncatesTheLogWhenAsked)
+{
+    engine.Options.cbLogTemizle = true;
+    run.runUpdate(UpdateSteps::Full, false);
+
+    const QStringList lines = prompter.reportLines;
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.last(), QStringLiteral("FIRMA2024 Adlı Database Güncellendi."));
+    const QString logLine = lines[lines.size() - 2];
+    if (logLine.startsWith(kFailure) && logLine.contains(QStringLiteral("not supported")))
+        GTEST_SKIP() << "embedded engine lacks sp_helpfile, BACKUP LOG or DBCC SHRINKFILE: "
+                     << logLine.toStdString();
+    EXPECT_TRUE(logLine.endsWith(QStringLiteral(" dosyasını temizleme işlemi tamamlandı."))) << logLine.toStdString();
+}
+
+TEST_F(LogTruncationTest, FailureIsReportedAndTheRunGoesOn)
+{
+    engine.openCompany(QStringLiteral("FIRMA2024"));
+    engine.FirmalarTab.first();
+    UpdateSite::run(QStringLiteral("FIRMANAV"), QStringLiteral("UPDATE FIRMALAR SET DATABASE_NAME='YOK2024'"));
+    engine.FirmalarTab.open(engine.DatabaseFirma);
+    engine.LogTemizle();
+    ASSERT_EQ(prompter.reportLines.size(), 1);
+    EXPECT_TRUE(prompter.reportLines[0].startsWith(kFailure)) << prompter.reportLines[0].toStdString();
+}
+
+} // namespace navirko::test
