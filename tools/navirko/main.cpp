@@ -16,6 +16,8 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"install", RunInstall, InstallUsage},
+    {"update", RunUpdate, UpdateUsage},
+    {"import-models", RunImportModels, ImportModelsUsage},
     {"modules", RunModules, "modules --dir SITE check | install [--yes] | store MODULE VERSION ARCHIVE"},
 };
 

@@ -6,3 +6,8 @@
 int RunInstall(const QStringList &arguments);
 inline constexpr char InstallUsage[] = "install --dir SITE --server S --user U --password P|-";
 int RunModules(const QStringList &arguments);
+int RunUpdate(const QStringList &arguments);
+inline constexpr char UpdateUsage[] =
+    "update --dir SITE [--company ALIAS] [--steps full|43|otv|ikiel] [--log-truncate] [--history] [--pdks]";
+int RunImportModels(const QStringList &arguments);
+inline constexpr char ImportModelsUsage[] = "import-models --dir SITE --company ALIAS [--yes]";
