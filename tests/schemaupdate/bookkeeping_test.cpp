@@ -1,5 +1,6 @@
 // GUNCEL markers, the module log guard, the registry's module tables and the
 // catalogue checks.
+#include "schemaupdate/statement_values.h"
 #include "schemaupdate/update_engine.h"
 #include "update_site.h"
 
@@ -154,6 +155,30 @@ TEST_F(BookkeepingTest, CatalogueChecksAnswerEachNameByItself)
     EXPECT_FALSE(engine.isExists(QStringLiteral("IKI_AALIS")));
     engine.Database1.close();
     EXPECT_FALSE(engine.isExists(QStringLiteral("IKI_ARAC"))) << "errors give false";
+}
+
+TEST_F(BookkeepingTest, ScalarQueriesBindTheirValues)
+{
+    const struct {
+        const char *name;
+        QString text;
+        QVariant values, expected;
+    } cases[] = {
+        {"list binds in order, extra ignored", "SELECT :a - :b", QVariantList{5, 2, 9}, 3},
+        {"single value binds the first", "SELECT :a + 1", 41, 42},
+        {"NULL result gives the default", "SELECT NULL", QVariant(), QStringLiteral("yok")},
+        {"no row gives the default", "SELECT 1 WHERE 1=0", QVariant(), QStringLiteral("yok")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(getScalar(engine.Database1, c.text, c.values, QStringLiteral("yok")).toString(),
+                  c.expected.toString());
+    }
+    EXPECT_TRUE(execParams(engine.Database1, QStringLiteral("CREATE TABLE P (A int)"), QVariant()));
+    EXPECT_TRUE(execParams(engine.Database1, QStringLiteral("INSERT INTO P VALUES (:a)"), 7));
+    EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT A FROM P")), QStringLiteral("7"));
+    EXPECT_THROW(getScalar(engine.Database1, QStringLiteral("SELECT * FROM YOK"), QVariant(), 0),
+                 dataaccess::DataAccessError);
 }
 
 TEST_F(BookkeepingTest, SchemaLevelIsRaisedOnceToFifty)
