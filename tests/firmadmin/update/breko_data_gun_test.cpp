@@ -206,6 +206,15 @@ TEST_F(BrekoDataGunTest, ImportWantsAChosenCompany)
     child<QPushButton>("cxButton1")->click();
     EXPECT_EQ(answerer.texts, QStringList{QStringLiteral("Lütfen ilk önce firma seçiniz..")});
     EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("."));
+
+    // With a company chosen and the question answered Yes; the company has
+    // none of the tables, so every batch reports its failure.
+    child<QComboBox>("FirmaSec")->setCurrentIndex(0);
+    child<QPushButton>("cxButton1")->click();
+    EXPECT_EQ(answerer.texts.value(1),
+              QStringLiteral("Marka ve model kayıtları aktarılacaktır. Devam etmek istiyor musunuz?"));
+    EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("AKTARIM BİTTİ"));
+    EXPECT_TRUE(report().value(0).startsWith(QStringLiteral("Hata : "))) << report().value(0).toStdString();
 }
 
 } // namespace navirko::test
