@@ -8,6 +8,8 @@
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/password_hash.h"
 
+#include <sqlite3.h>
+
 namespace tsql {
 
 namespace {
@@ -61,6 +63,12 @@ Session::~Session() = default;
 BatchOutput Session::execute(const QString &batch, const Parameters &parameters)
 {
     return executor::runBatch(*m_state, batch, parameters);
+}
+
+void Session::cancel()
+{
+    m_state->modules.cancelRequested = true;
+    sqlite3_interrupt(m_state->connection().handle());
 }
 
 QString Session::currentDatabase() const

@@ -35,6 +35,11 @@ public:
     // sp_executesql: a USE inside it does not outlive the batch.
     BatchOutput execute(const QString &batch, const Parameters &parameters = {});
 
+    // Safe to call from another thread: ends the running batch at its next
+    // statement or loop turn, interrupting a running SQLite statement, with
+    // error 3617. A call while no batch runs has no lasting effect.
+    void cancel();
+
     QString currentDatabase() const;
     int spid() const;
 

@@ -3,6 +3,7 @@
 
 #include "tsql/engine/server_state.h"
 #include "tsql/executor/duplicate_key.h"
+#include "tsql/executor/module_functions.h"
 #include "tsql/runtime/register.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/system_views.h"
@@ -15,6 +16,7 @@ SessionState::SessionState(std::shared_ptr<Server> server)
     registerRuntime(connection().handle(), &settings);
     storage::registerNameKeyFunction(connection().handle());
     executor::registerDuplicateKeyFunction(connection().handle());
+    executor::registerModuleFunctions(connection().handle(), this);
     settings.serverVersion = m_server->state().serverVersion();
     connection().exec(storage::systemViewDefinition(*storage::findSystemView(QStringLiteral("sysprocesses"))));
 }

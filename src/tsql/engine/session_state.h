@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tsql/catalog/catalog.h"
+#include "tsql/engine/module_state.h"
 #include "tsql/engine/server.h"
 #include "tsql/runtime/session_settings.h"
 #include "tsql/storage/attached_databases.h"
@@ -57,6 +58,7 @@ public:
     LoginInfo login;
     int spid = 0;
     std::optional<qint64> lastIdentity; // SCOPE_IDENTITY()
+    ModuleState modules;
 
 private:
     std::shared_ptr<Server> m_server;

@@ -2,23 +2,39 @@
 // (constraint, truncation, NULL, duplicate key, most DDL errors: the next
 // statement runs; conversion errors included) or the whole batch (name
 // resolution 207/208/209/4104, undeclared names, syntax): abortsBatch() holds
-// the second list. Statements already done stay done.
+// the second list. Statements already done stay done. Inside BEGIN TRY an
+// error goes to the CATCH block instead, except the second kind raised in
+// the TRY's own batch or module (SQL Server finds those when it compiles it).
 #include "tsql/executor/batch.h"
 
 #include "tsql/executor/error_chain.h"
+#include "tsql/executor/evaluate.h"
+#include "tsql/executor/module_call.h"
 #include "tsql/executor/sqlite_errors.h"
 #include "tsql/executor/statements.h"
+#include "tsql/executor/thrown_error.h"
 #include "tsql/parser/parser.h"
+#include "tsql/runtime/conversion.h"
+#include "tsql/runtime/errors.h"
 
 namespace tsql::executor {
 
 namespace {
 
 struct BatchAborted {};
+struct BatchCancelled {};
+
+// An error on its way to a CATCH block. A compile-time error skips the TRY
+// blocks of the frame it was raised in.
+struct CaughtError {
+    ServerMessage message;
+    const VariableFrame *skipFrame = nullptr;
+};
 
 bool abortsBatch(int number)
 {
-    static const int numbers[] = {207, 208, 209, 4104, 137, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 156, 105};
+    static const int numbers[] = {207, 208, 209, 4104, 137, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 156, 105,
+                                  134, 141, 178, 4121, 313};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
@@ -27,7 +43,7 @@ bool abortsBatch(int number)
 bool compileError(int number)
 {
     static const int numbers[] = {207, 208, 209, 4104, 544, 213, 109, 110, 120, 121, 137, 195,
-                                  174, 189, 8102, 102, 156, 40517, 2715, 4701};
+                                  174, 189, 8102, 102, 156, 40517, 2715, 4701, 134, 141, 178, 4121, 313};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
@@ -37,22 +53,52 @@ bool changesData(ast::StatementKind kind)
     return kind == K::Insert || kind == K::Update || kind == K::Delete;
 }
 
-void report(ExecContext &context, Error error, int line, bool dataChange = false)
+// Sends an error to the enclosing CATCH block, or into the output (ending
+// the batch when endsBatch).
+void deliver(ExecContext &context, const ServerMessage &message, bool dataChange, bool endsBatch)
 {
-    ServerMessage message = error.message();
-    message.line = line;
+    if (context.session.modules.cancelRequested)
+        throw BatchCancelled{};
     context.session.settings.lastError = message.number;
+    const bool compile = abortsBatch(message.number);
+    if (compile ? context.callerTryDepth > 0 : context.tryDepth > 0)
+        throw CaughtError{message, compile ? context.frame : nullptr};
     OutputItem item;
     item.kind = OutputItem::Kind::Message;
     item.message = message;
     context.output.items.push_back(std::move(item));
     if (dataChange && !compileError(message.number))
         context.info(3621, QStringLiteral("The statement has been terminated."));
-    if (abortsBatch(message.number))
+    if (endsBatch)
         throw BatchAborted{};
 }
 
-void runList(ExecContext &context, const ast::StatementList &statements);
+void report(ExecContext &context, const Error &error, int line, bool dataChange = false)
+{
+    ServerMessage message = error.message();
+    // An error that names its procedure already carries its place (201 has line 0).
+    if (message.procedure.isEmpty()) {
+        message.line = line;
+        message.procedure = context.procedure;
+    }
+    deliver(context, message, dataChange, abortsBatch(message.number));
+}
+
+void reportThrown(ExecContext &context, const ThrownError &thrown, int line)
+{
+    ServerMessage message = thrown.message;
+    if (!thrown.rethrown) {
+        message.line = line;
+        message.procedure = context.procedure;
+    }
+    deliver(context, message, false, true);
+}
+
+const Parameters &noParameters()
+{
+    static const Parameters none;
+    return none;
+}
 
 void runLeaf(ExecContext &context, const ast::Statement &statement)
 {
@@ -76,28 +122,102 @@ void runLeaf(ExecContext &context, const ast::Statement &statement)
     case K::Print: return runPrint(context, *statement.as<ast::PrintStatement>());
     case K::CreateView: return runCreateView(context, *statement.as<ast::CreateViewStatement>());
     case K::DropModule: return runDropModule(context, *statement.as<ast::DropModuleStatement>());
+    case K::DeclareVariables: return runDeclareVariables(context, *statement.as<ast::DeclareVariablesStatement>());
+    case K::SetVariable: return runSetVariable(context, *statement.as<ast::SetVariableStatement>());
+    case K::Raiserror: return runRaiserror(context, *statement.as<ast::RaiserrorStatement>());
+    case K::Throw: return runThrow(context, *statement.as<ast::ThrowStatement>());
     case K::Grant: return;
     default: throw unsupportedStatement(statement);
     }
 }
 
-void runOne(ExecContext &context, const ast::Statement &statement)
+Flow runOne(ExecContext &context, const ast::Statement &statement);
+
+Flow runWhile(ExecContext &context, const ast::WhileStatement &loop)
 {
+    while (evaluateCondition(context, *loop.condition)) {
+        if (context.session.modules.cancelRequested)
+            throw BatchCancelled{};
+        const Flow flow = runOne(context, *loop.body);
+        if (flow == Flow::Break)
+            break;
+        if (flow == Flow::Return)
+            return flow;
+    }
+    return Flow::Next;
+}
+
+Flow runReturn(ExecContext &context, const ast::ReturnStatement &statement)
+{
+    if (statement.value) {
+        if (context.procedure.isEmpty())
+            throw errors::returnValueNotAllowed();
+        const Value value = evaluate(context, *statement.value);
+        context.returnCode = int(convert(value.value, SqlType::of(TypeId::Int), context.session.settings,
+                                         Conversion{ConversionKind::Implicit, -1, value.type})
+                                     .toLongLong());
+    }
+    return Flow::Return;
+}
+
+// The CATCH block sees the error through ERROR_MESSAGE() ... and @@ERROR;
+// its own errors go to the TRY blocks around it.
+Flow runTryCatch(ExecContext &context, const ast::TryCatchStatement &statement)
+{
+    ServerMessage caught;
+    ++context.tryDepth;
+    try {
+        const Flow flow = runStatements(context, statement.tryStatements);
+        --context.tryDepth;
+        return flow;
+    } catch (const CaughtError &error) {
+        --context.tryDepth;
+        if (error.skipFrame == context.frame)
+            throw;
+        caught = error.message;
+    } catch (...) {
+        --context.tryDepth;
+        throw;
+    }
+    auto &handled = context.session.modules.handledErrors;
+    handled.push_back(caught);
+    context.session.settings.lastError = caught.number;
+    try {
+        const Flow flow = runStatements(context, statement.catchStatements);
+        handled.pop_back();
+        return flow;
+    } catch (...) {
+        handled.pop_back();
+        throw;
+    }
+}
+
+Flow runOne(ExecContext &context, const ast::Statement &statement)
+{
+    using K = ast::StatementKind;
     context.line = statement.line;
     try {
-        if (const auto *block = statement.as<ast::BlockStatement>()) {
-            runList(context, block->statements);
-            return;
-        }
-        if (const auto *branch = statement.as<ast::IfStatement>()) {
+        switch (statement.kind()) {
+        case K::Block:
+            return runStatements(context, statement.as<ast::BlockStatement>()->statements);
+        case K::If: {
+            const auto *branch = statement.as<ast::IfStatement>();
             if (evaluateCondition(context, *branch->condition))
-                runOne(context, *branch->then);
-            else if (branch->otherwise)
-                runOne(context, *branch->otherwise);
-            return;
+                return runOne(context, *branch->then);
+            if (branch->otherwise)
+                return runOne(context, *branch->otherwise);
+            return Flow::Next;
         }
-        context.session.settings.lastError = 0;
+        case K::While: return runWhile(context, *statement.as<ast::WhileStatement>());
+        case K::Break: return Flow::Break;
+        case K::Continue: return Flow::Continue;
+        case K::Return: return runReturn(context, *statement.as<ast::ReturnStatement>());
+        case K::TryCatch: return runTryCatch(context, *statement.as<ast::TryCatchStatement>());
+        default:
+            break;
+        }
         runLeaf(context, statement);
+        context.session.settings.lastError = 0;
     } catch (const Error &error) {
         report(context, error, statement.line, changesData(statement.kind()));
     } catch (const ErrorChain &chain) {
@@ -105,21 +225,57 @@ void runOne(ExecContext &context, const ast::Statement &statement)
             report(context, error, statement.line);
     } catch (const storage::SqliteError &error) {
         report(context, fromSqlite(error), statement.line, changesData(statement.kind()));
+    } catch (const ThrownError &thrown) {
+        reportThrown(context, thrown, statement.line);
     }
-}
-
-void runList(ExecContext &context, const ast::StatementList &statements)
-{
-    for (const auto &statement : statements)
-        runOne(context, *statement);
+    return Flow::Next;
 }
 
 } // namespace
+
+Flow runStatements(ExecContext &context, const ast::StatementList &statements)
+{
+    for (const auto &statement : statements) {
+        if (context.session.modules.cancelRequested)
+            throw BatchCancelled{};
+        const Flow flow = runOne(context, *statement);
+        if (flow != Flow::Next)
+            return flow;
+    }
+    return Flow::Next;
+}
+
+ModuleCall::ModuleCall(ExecContext &caller, const QString &module)
+    : m_session(caller.session),
+      m_context{caller.session, noParameters(), caller.output},
+      m_previousFrame(caller.session.modules.frame)
+{
+    if (m_session.modules.nestLevel >= 32)
+        throw errors::nestingTooDeep();
+    ++m_session.modules.nestLevel;
+    m_session.modules.frame = &m_frame;
+    m_context.frame = &m_frame;
+    m_context.procedure = module;
+    m_context.tryDepth = caller.tryDepth;
+    m_context.callerTryDepth = caller.tryDepth;
+}
+
+ModuleCall::~ModuleCall()
+{
+    --m_session.modules.nestLevel;
+    m_session.modules.frame = m_previousFrame;
+}
 
 BatchOutput runBatch(SessionState &session, const QString &text, const Parameters &parameters)
 {
     BatchOutput output;
     ExecContext context{session, parameters, output};
+    VariableFrame frame;
+    context.frame = &frame;
+    session.modules.frame = &frame;
+    session.modules.nestLevel = 0;
+    session.modules.handledErrors.clear();
+    session.modules.cancelRequested = false;
     ast::Batch batch;
     try {
         ParseOptions options;
@@ -131,14 +287,24 @@ BatchOutput runBatch(SessionState &session, const QString &text, const Parameter
         item.message = error.message();
         output.items.push_back(std::move(item));
         session.settings.lastError = error.message().number;
+        session.modules.frame = nullptr;
         return output;
     }
     // A parameterised batch runs as sp_executesql does: its USE ends with it.
     const catalog::DatabaseInfo database = session.database();
     try {
-        runList(context, batch.statements);
+        runStatements(context, batch.statements);
     } catch (const BatchAborted &) {
+    } catch (const BatchCancelled &) {
+        ServerMessage message = errors::queryCancelled().message();
+        message.line = context.line;
+        OutputItem item;
+        item.kind = OutputItem::Kind::Message;
+        item.message = message;
+        output.items.push_back(std::move(item));
     }
+    session.modules.frame = nullptr;
+    session.modules.nestLevel = 0;
     if (!parameters.empty() && session.database().dbid != database.dbid) {
         const auto still = session.catalog().databaseById(database.dbid);
         if (still)

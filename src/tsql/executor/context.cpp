@@ -1,6 +1,8 @@
 // Output collection and parameter binding shared by the statement runners.
 #include "tsql/executor/context.h"
 
+#include "tsql/executor/variables.h"
+
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
@@ -43,7 +45,12 @@ void ExecContext::bind(storage::Statement &statement, const std::map<QString, QV
 {
     const int count = statement.parameterCount();
     for (int i = 1; i <= count; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement.handle(), i)).mid(1);
+        const QString written = QString::fromUtf8(sqlite3_bind_parameter_name(statement.handle(), i));
+        if (written.startsWith(QLatin1Char('@'))) {
+            statement.bind(i, readVariable(*this, variableOfParameter(written)));
+            continue;
+        }
+        const QString name = written.mid(1);
         if (const auto own = internal.find(name); own != internal.end()) {
             statement.bind(i, own->second);
             continue;

@@ -14,11 +14,18 @@ class Statement;
 
 namespace tsql::executor {
 
+class VariableFrame;
+
 struct ExecContext {
     SessionState &session;
     const Parameters &parameters;
     BatchOutput &output;
     int line = 1;
+    VariableFrame *frame = nullptr; // variables of the running batch or module call
+    QString procedure = {};         // module being run, for messages; empty in a batch
+    int tryDepth = 0;               // > 0 inside BEGIN TRY: errors go to the CATCH block
+    int callerTryDepth = 0;         // tryDepth of the callers when this frame began
+    int returnCode = 0;             // RETURN n of a procedure
 
     // Records a statement's row count in @@ROWCOUNT and, unless NOCOUNT is
     // on, sends "(n rows affected)".
@@ -28,8 +35,8 @@ struct ExecContext {
     void result(ResultSet rows);
 
     // Binds every :name of a prepared statement from the batch's parameters,
-    // and the engine's own :nv_* values from internal; throws 137 for a name
-    // the client did not bind.
+    // the engine's own :nv_* values from internal and every @variable from
+    // the frame; throws 137 for a name that is neither bound nor declared.
     void bind(storage::Statement &statement, const std::map<QString, QVariant> &internal = {}) const;
 };
 

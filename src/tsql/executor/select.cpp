@@ -4,6 +4,7 @@
 
 #include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
+#include "tsql/executor/variables.h"
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
@@ -44,10 +45,49 @@ void selectInto(ExecContext &context, Translator &translator, const ast::SelectS
     context.rowsAffected(rows);
 }
 
+// SELECT @a = x, @b = y FROM ...: each row assigns in turn, so the last row
+// wins and no row leaves the variables as they were. Variables are read live,
+// so SELECT @s = @s + name accumulates over the rows.
+void selectAssign(ExecContext &context, const ast::SelectStatement &statement)
+{
+    const auto &items = statement.query->first().items;
+    for (const auto &item : items)
+        if (item.kind != ast::SelectItem::Kind::Assign || statement.query->first().into)
+            throw errors::assignmentWithRetrieval();
+    Translator translator(context);
+    translator.setLiveVariables(true);
+    const TranslatedQuery query = translator.query(*statement.query, nullptr);
+    if (translator.usesProcesses())
+        context.session.refreshProcesses();
+    auto &select = context.session.connection().cached(query.sql);
+    context.bind(select);
+    qint64 count = 0;
+    try {
+        while (select.step()) {
+            ++count;
+            for (size_t i = 0; i < items.size(); ++i)
+                assignVariable(context, items[i].variable, select.value(int(i)), query.types[i]);
+        }
+    } catch (const Error &) {
+        select.reset();
+        throw;
+    }
+    context.session.settings.rowCount = count;
+}
+
+bool assigns(const ast::SelectStatement &statement)
+{
+    const auto &items = statement.query->first().items;
+    return std::any_of(items.begin(), items.end(),
+                       [](const ast::SelectItem &item) { return item.kind == ast::SelectItem::Kind::Assign; });
+}
+
 } // namespace
 
 void runSelect(ExecContext &context, const ast::SelectStatement &statement)
 {
+    if (assigns(statement))
+        return selectAssign(context, statement);
     Translator translator(context);
     const TranslatedQuery query = translator.query(*statement.query, nullptr);
     if (translator.usesProcesses())

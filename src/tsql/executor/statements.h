@@ -25,6 +25,10 @@ void runSetOption(ExecContext &context, const ast::SetOptionStatement &statement
 void runCreateView(ExecContext &context, const ast::CreateViewStatement &statement);
 void runDropModule(ExecContext &context, const ast::DropModuleStatement &statement);
 void runPrint(ExecContext &context, const ast::PrintStatement &statement);
+void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatement &statement);
+void runSetVariable(ExecContext &context, const ast::SetVariableStatement &statement);
+void runRaiserror(ExecContext &context, const ast::RaiserrorStatement &statement);
+void runThrow(ExecContext &context, const ast::ThrowStatement &statement);
 
 // Evaluates a predicate (IF, WHILE) in one SQLite query.
 bool evaluateCondition(ExecContext &context, const ast::Expr &condition);

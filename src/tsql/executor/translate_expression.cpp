@@ -150,12 +150,11 @@ Fragment Translator::binary(const ast::Binary &binary, const Scope *scope)
     case B::Add: {
         SqlType type = numeric;
         if (left.type.isCharacter() && right.type.isCharacter()) {
+            const bool unicode = left.type.isUnicode() || right.type.isUnicode();
             const int chars = left.type.maxChars() < 0 || right.type.maxChars() < 0
                                   ? -1
-                                  : std::min(8000, left.type.maxChars() + right.type.maxChars());
-            type = SqlType::character(left.type.isUnicode() || right.type.isUnicode() ? TypeId::NVarChar
-                                                                                      : TypeId::VarChar,
-                                      chars);
+                                  : std::min(unicode ? 4000 : 8000, left.type.maxChars() + right.type.maxChars());
+            type = SqlType::character(unicode ? TypeId::NVarChar : TypeId::VarChar, chars);
         }
         return {QStringLiteral("t_add(%1, %2)").arg(left.sql, right.sql), type, nullable, {}};
     }
@@ -193,7 +192,7 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
     case K::Star:
         throw errors::syntaxNear(QStringLiteral("*"));
     case K::Variable:
-        throw errors::undeclaredVariable(expr.as<ast::Variable>()->name);
+        return variable(expr.as<ast::Variable>()->name);
     case K::GlobalVariable: {
         const QString name = expr.as<ast::GlobalVariable>()->name.toUpper();
         if (name == QLatin1String("@@ROWCOUNT"))
@@ -211,6 +210,8 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         if (name == QLatin1String("@@VERSION"))
             return {quoteString(versionText(m_context.session.settings.serverVersion)),
                     SqlType::character(TypeId::NVarChar, 300), false, {}};
+        if (name == QLatin1String("@@NESTLEVEL"))
+            return {QString::number(m_context.session.modules.nestLevel), SqlType::of(TypeId::Int), false, {}};
         if (name == QLatin1String("@@SERVERNAME"))
             return {quoteString(QStringLiteral("EMBEDDED")), SqlType::of(TypeId::SysName), false, {}};
         throw errors::undeclaredVariable(name);

@@ -233,6 +233,10 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
 Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
 {
     const QString name = call.name.name.toUpper();
+    bool handled = false;
+    Fragment answer = moduleFunction(call, scope, handled);
+    if (handled)
+        return answer;
     if (!call.name.schema.isEmpty() || !call.name.database.isEmpty())
         throw errors::notBuiltinFunction(call.name.toString());
 
@@ -258,8 +262,7 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
         return {QStringLiteral("%1(%2)").arg(name.toLower(), inner), arg.type, true, {}};
     }
 
-    bool handled = false;
-    Fragment answer = catalogFunction(name, call, scope, handled);
+    answer = catalogFunction(name, call, scope, handled);
     if (handled)
         return answer;
 

@@ -2,6 +2,7 @@
 // aliases, WHERE/GROUP BY/HAVING/ORDER BY, TOP, DISTINCT and UNION.
 #include "tsql/executor/context.h"
 #include "tsql/executor/translator.h"
+#include "tsql/executor/variables.h"
 
 #include "tsql/parser/parser.h"
 #include "tsql/runtime/errors.h"
@@ -224,8 +225,15 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
                 item.alias.isEmpty() ? value.name : item.alias, value.type, value.nullable);
             break;
         }
-        case ast::SelectItem::Kind::Assign:
-            throw errors::undeclaredVariable(item.variable);
+        case ast::SelectItem::Kind::Assign: {
+            // Only a SELECT that assigns every item is translated with live variables.
+            if (!m_liveVariables)
+                throw errors::assignmentWithRetrieval();
+            variableType(m_context, item.variable);
+            const Fragment value = expression(*item.expr, &scope);
+            add(value.sql, item.variable, value.type, value.nullable);
+            break;
+        }
         }
     }
 

@@ -72,11 +72,19 @@ public:
     // Unqualified names resolve in database instead of the session's (view bodies).
     void setDefaultDatabase(const catalog::DatabaseInfo &database) { m_defaultDatabase = database; }
 
+    // Variables read their value at each evaluation (t_variable) instead of
+    // once per statement as bound parameters: SELECT @v = @v + col.
+    void setLiveVariables(bool live) { m_liveVariables = live; }
+
     // True when the text reads master..sysprocesses (the caller refreshes it first).
     bool usesProcesses() const { return m_usesProcesses; }
 
 private:
     Fragment column(const ast::ColumnRef &ref, const Scope *scope);
+    Fragment variable(const QString &name);
+    // ERROR_MESSAGE() and the other CATCH functions, and user-defined
+    // scalar functions; handled is false for any other name.
+    Fragment moduleFunction(const ast::FunctionCall &call, const Scope *scope, bool &handled);
     Fragment function(const ast::FunctionCall &call, const Scope *scope);
     Fragment catalogFunction(const QString &name, const ast::FunctionCall &call, const Scope *scope, bool &handled);
     Fragment binary(const ast::Binary &binary, const Scope *scope);
@@ -92,6 +100,7 @@ private:
     bool m_usesProcesses = false;
     std::optional<catalog::DatabaseInfo> m_defaultDatabase;
     int m_viewDepth = 0;
+    bool m_liveVariables = false;
 };
 
 // The T-SQL collation clause every comparison carries.

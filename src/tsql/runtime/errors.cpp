@@ -527,6 +527,111 @@ Error scaleAbovePrecision()
 
 // ---- Server, logins and databases ----
 
+Error variableAlreadyDeclared(const QString &variable)
+{
+    return make(134, 15, QStringLiteral("The variable name '%1' has already been declared. Variable names must be unique within a query batch or stored procedure.").arg(variable));
+}
+
+Error assignmentWithRetrieval()
+{
+    return make(141, 15, QStringLiteral("A SELECT statement that assigns a value to a variable must not be combined with data-retrieval operations."));
+}
+
+Error breakOutsideWhile()
+{
+    return make(135, 15, QStringLiteral("Cannot use a BREAK statement outside the scope of a WHILE statement."));
+}
+
+Error continueOutsideWhile()
+{
+    return make(136, 15, QStringLiteral("Cannot use a CONTINUE statement outside the scope of a WHILE statement."));
+}
+
+Error returnValueNotAllowed()
+{
+    return make(178, 15, QStringLiteral("A RETURN statement with a return value cannot be used in this context."));
+}
+
+Error userMessage(const QString &text, int severity, int state)
+{
+    return make(50000, severity, text, state);
+}
+
+Error thrownError(int number, const QString &text, int state)
+{
+    return make(number, 16, text, state);
+}
+
+Error raiserrorMessageMissing(int number, int severity, int state)
+{
+    return make(18054, 16, QStringLiteral("Error %1, severity %2, state %3 was raised, but no message with that error number was found in sys.messages. If error is larger than 50000, make sure the user-defined message is added using sp_addmessage.").arg(number).arg(severity).arg(state));
+}
+
+Error raiserrorNumberInvalid(int number)
+{
+    return make(2732, 16, QStringLiteral("Error number %1 is invalid. The number must be from 13000 through 2147483647 and it cannot be 50000.").arg(number));
+}
+
+Error severityNeedsLog()
+{
+    return make(2754, 16, QStringLiteral("Error severity levels greater than 18 can only be specified by members of the sysadmin role, using the WITH LOG option."));
+}
+
+Error throwNumberOutOfRange(int number)
+{
+    return make(35100, 16, QStringLiteral("Error number %1 in the THROW statement is outside the valid range. Specify an error number in the valid range of 50000 to 2147483647.").arg(number));
+}
+
+Error rethrowOutsideCatch()
+{
+    return make(10704, 15, QStringLiteral("To rethrow an error, a THROW statement must be used inside a CATCH block. Insert the THROW statement inside a CATCH block, or add error parameters to the THROW statement."));
+}
+
+Error procedureHasNoParameters(const QString &procedure)
+{
+    return make(8146, 16, QStringLiteral("Procedure %1 has no parameters and arguments were supplied.").arg(procedure), 2);
+}
+
+Error parameterNotOutput(const QString &parameter)
+{
+    return make(8162, 16, QStringLiteral("The formal parameter \"%1\" was not declared as an OUTPUT parameter, but the actual parameter passed in requested output.").arg(parameter), 2);
+}
+
+Error userFunctionNotFound(const QString &first, const QString &name)
+{
+    return make(4121, 16, QStringLiteral("Cannot find either column \"%1\" or the user-defined function or aggregate \"%2\", or the name is ambiguous.").arg(first, name));
+}
+
+Error tooFewFunctionArguments(const QString &function)
+{
+    return make(313, 16, QStringLiteral("An insufficient number of arguments were supplied for the procedure or function %1.").arg(function));
+}
+
+Error incompatibleAlter(const QString &object)
+{
+    return make(2010, 16, QStringLiteral("Cannot perform alter on '%1' because it is an incompatible object type.").arg(object));
+}
+
+Error statementParameterType()
+{
+    return make(214, 16, QStringLiteral("Procedure expects parameter '@statement' of type 'ntext/nchar/nvarchar'."), 2);
+}
+
+Error executeInsideFunction()
+{
+    return make(557, 16, QStringLiteral("Only functions and some extended stored procedures can be executed from within a function."), 2);
+}
+
+Error sideEffectInFunction(const QString &operation)
+{
+    return make(443, 16, QStringLiteral("Invalid use of a side-effecting operator '%1' within a function.").arg(operation), 15);
+}
+
+Error queryCancelled()
+{
+    return make(3617, 11, QStringLiteral("Query cancelled by the user."));
+}
+
 Error databaseMissing(const QString &database)
 {
     return make(911, 16,

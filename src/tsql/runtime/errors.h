@@ -108,6 +108,29 @@ Error invalidLength(int line, int value);                                       
 Error precisionTooLarge(int ordinal, int precision);                                         // 2750
 Error scaleAbovePrecision();                                                                 // 192
 
+// ---- Variables, flow and modules ----
+Error variableAlreadyDeclared(const QString &variable);                  // 134
+Error assignmentWithRetrieval();                                         // 141
+Error breakOutsideWhile();                                               // 135
+Error continueOutsideWhile();                                            // 136
+Error returnValueNotAllowed();                                           // 178
+Error userMessage(const QString &text, int severity, int state);         // 50000 (RAISERROR text)
+Error thrownError(int number, const QString &text, int state);           // THROW number, 'text', state
+Error raiserrorMessageMissing(int number, int severity, int state);      // 18054
+Error raiserrorNumberInvalid(int number);                                // 2732
+Error severityNeedsLog();                                                // 2754
+Error throwNumberOutOfRange(int number);                                 // 35100
+Error rethrowOutsideCatch();                                             // 10704
+Error procedureHasNoParameters(const QString &procedure);                // 8146
+Error parameterNotOutput(const QString &parameter);                      // 8162
+Error userFunctionNotFound(const QString &first, const QString &name);   // 4121
+Error tooFewFunctionArguments(const QString &function);                  // 313
+Error incompatibleAlter(const QString &object);                          // 2010
+Error statementParameterType();                                          // 214
+Error executeInsideFunction();                                           // 557
+Error sideEffectInFunction(const QString &operation);                    // 443
+Error queryCancelled();                                                  // 3617 (attention)
+
 // ---- Server, logins and databases ----
 Error databaseMissing(const QString &database);                          // 911
 Error databaseExists(const QString &database);                           // 1801

@@ -197,12 +197,14 @@ void Connection::exec(const QString &sql)
 
 Statement &Connection::cached(const QString &sql)
 {
-    auto it = m_cache.find(sql);
-    if (it == m_cache.end())
-        it = m_cache.emplace(sql, std::make_unique<Statement>(m_db, sql)).first;
-    else
-        it->second->reset();
-    return *it->second;
+    const auto [first, last] = m_cache.equal_range(sql);
+    for (auto it = first; it != last; ++it) {
+        if (!sqlite3_stmt_busy(it->second->handle())) {
+            it->second->reset();
+            return *it->second;
+        }
+    }
+    return *m_cache.emplace(sql, std::make_unique<Statement>(m_db, sql))->second;
 }
 
 void Connection::clearCache()

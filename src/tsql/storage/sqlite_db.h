@@ -77,7 +77,9 @@ public:
 
     // Runs one or more statements without results.
     void exec(const QString &sql);
-    // A cached prepared statement for the SQL text, reset and unbound.
+    // A cached prepared statement for the SQL text, reset and unbound. A
+    // statement of the same text that is still stepping (a function called
+    // from inside it runs the same query) is left alone and another one made.
     Statement &cached(const QString &sql);
     // Drops every cached statement (before DETACH).
     void clearCache();
@@ -100,7 +102,7 @@ public:
 
 private:
     sqlite3 *m_db = nullptr;
-    std::unordered_map<QString, std::unique_ptr<Statement>> m_cache;
+    std::unordered_multimap<QString, std::unique_ptr<Statement>> m_cache;
 };
 
 // Identifier quoted for SQLite: "name" with embedded quotes doubled.

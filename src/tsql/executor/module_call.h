@@ -1,0 +1,42 @@
+// Running a statement list as a batch, a module call or dynamic SQL does:
+// its own context and variable frame, one nesting level deeper, the same
+// error rules as the batch loop (executor/batch.cpp).
+#pragma once
+
+#include "tsql/ast/statement.h"
+#include "tsql/executor/context.h"
+#include "tsql/executor/variables.h"
+
+namespace tsql::executor {
+
+// How a statement list ended: after its last statement, at BREAK/CONTINUE
+// (for the enclosing WHILE) or at RETURN.
+enum class Flow { Next, Break, Continue, Return };
+
+// Runs statements in order. Errors are reported into the output (with the
+// context's procedure name), handed to the enclosing CATCH, or end the batch
+// by an exception the batch loop catches; let it pass.
+Flow runStatements(ExecContext &context, const ast::StatementList &statements);
+
+// One call of a procedure, function, trigger or dynamic batch. While it
+// lives, variables resolve in its own frame and @@NESTLEVEL is one higher.
+class ModuleCall {
+public:
+    // module: name for messages and ERROR_PROCEDURE(); empty for dynamic SQL.
+    // Throws 217 when the call would pass 32 levels.
+    ModuleCall(ExecContext &caller, const QString &module);
+    ~ModuleCall();
+    ModuleCall(const ModuleCall &) = delete;
+    ModuleCall &operator=(const ModuleCall &) = delete;
+
+    ExecContext &context() { return m_context; }
+    VariableFrame &frame() { return m_frame; }
+
+private:
+    SessionState &m_session;
+    VariableFrame m_frame;
+    ExecContext m_context;
+    VariableFrame *m_previousFrame;
+};
+
+} // namespace tsql::executor
