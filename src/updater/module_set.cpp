@@ -7,6 +7,7 @@ namespace navirko::updater {
 namespace {
 
 const char *const kUpdateServer = "https://guncelleme.navirko.com.tr";
+const char *const kUpdateServerVariable = "NAVIRKO_UPDATE_SERVER";
 
 } // namespace
 
@@ -54,8 +55,6 @@ void InitModuleSet(const QString &key)
     set.SettingsFileName = QStringLiteral("Navirko.ini");
     set.RegistryDatabase = QStringLiteral("FIRMANAV");
     set.SqlUser = QStringLiteral("NAVIRKO");
-    set.UpdateBaseUrl = QLatin1String(kUpdateServer) + QStringLiteral("/Navirko/OEM/Bayi/");
-    set.DetailsUrl = set.UpdateBaseUrl + QStringLiteral("versiondetay_check.asp?");
 
     const auto count = size_t(set.ModuleCount);
     set.UpdateFlags.assign(count, false);
@@ -63,9 +62,22 @@ void InitModuleSet(const QString &key)
         set.InstalledVersions.append(QString());
         set.ServerVersions.append(QString());
         set.WebVersions.append(QString());
+        set.WebSha256.append(QString());
     }
     set.WebDates.assign(count, QDateTime());
     ModuleSet() = std::move(set);
+    const QString server = qEnvironmentVariable(kUpdateServerVariable);
+    SetUpdateServer(server.isEmpty() ? QLatin1String(kUpdateServer) : server);
+}
+
+void SetUpdateServer(const QString &server)
+{
+    QString address = server.trimmed();
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    ModuleSetData &set = ModuleSet();
+    set.UpdateBaseUrl = address + QStringLiteral("/Navirko/OEM/Bayi/");
+    set.DetailsUrl = set.UpdateBaseUrl + QStringLiteral("versiondetay_check.asp?");
 }
 
 } // namespace navirko::updater

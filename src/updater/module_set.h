@@ -30,6 +30,7 @@ struct ModuleSetData {
     QStringList ServerVersions;
     QStringList WebVersions;
     std::vector<QDateTime> WebDates;
+    QStringList WebSha256;           // expected archive hash (lower-case hex), empty when not listed
 
     // Index of the module named name (letter case ignored), or -1.
     int indexOf(const QString &name) const;
@@ -39,7 +40,12 @@ struct ModuleSetData {
 ModuleSetData &ModuleSet();
 
 // Fills ModuleSet() for key ("OEM" is the only set) and sizes the working
-// arrays. Throws std::invalid_argument for any other key.
+// arrays. The update server is NAVIRKO_UPDATE_SERVER when set. Throws
+// std::invalid_argument for any other key.
 void InitModuleSet(const QString &key);
+
+// Points UpdateBaseUrl and DetailsUrl at server ("https://host[:port]"); the
+// folder path stays.
+void SetUpdateServer(const QString &server);
 
 } // namespace navirko::updater

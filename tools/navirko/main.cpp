@@ -18,7 +18,7 @@ const Subcommand kSubcommands[] = {
     {"install", RunInstall, InstallUsage},
     {"update", RunUpdate, UpdateUsage},
     {"import-models", RunImportModels, ImportModelsUsage},
-    {"modules", RunModules, "modules --dir SITE check | install [--yes] | store MODULE VERSION ARCHIVE"},
+    {"modules", RunModules, "modules --dir SITE [--update-server URL] check | install [--yes] | web [--yes|--no] | store MODULE VERSION ARCHIVE"},
 };
 
 int Usage()

@@ -1,5 +1,5 @@
-// navirko modules: the updater's check, installation and archive store
-// without windows.
+// navirko modules: the updater's check, installation, web download and
+// archive store without windows.
 #include "console_prompter.h"
 #include "subcommands.h"
 
@@ -14,6 +14,10 @@
 #include "updater/temp_to_yerel_sql.h"
 #include "updater/terminal_install.h"
 #include "updater/version_compare.h"
+#include "updater/web/get_proxy.h"
+#include "updater/web/web_client.h"
+#include "updater/web/web_download.h"
+#include "updater/web/web_versions.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,9 +32,14 @@ using namespace navirko::updater;
 
 namespace {
 
-const char *const kUsage = "usage: navirko modules --dir SITE check\n"
-                           "       navirko modules --dir SITE install [--yes]\n"
-                           "       navirko modules --dir SITE store MODULE VERSION ARCHIVE\n";
+const char *const kUsage = "usage: navirko modules --dir SITE [--update-server URL] COMMAND\n"
+                           "  check\n"
+                           "  install [--yes]\n"
+                           "  web [--yes | --no]\n"
+                           "  store MODULE VERSION ARCHIVE\n";
+
+// Download runs of "web --yes" before it goes on as if answered No.
+constexpr int kWebRuns = 3;
 
 // The updater's "end the program" becomes a failed return of the command.
 class CommandProcessControl : public ProcessControl {
@@ -77,7 +86,7 @@ int Check(ModuleTables &tables)
     return 0;
 }
 
-int Install(ModuleTables &tables, ConsolePrompter &prompter)
+int Install(ModuleTables &tables, ConsolePrompter &prompter, int runMark)
 {
     if (!ModulleriKontrolEt(tables)) {
         Print(QStringLiteral("Güncellenecek modül yok."));
@@ -91,8 +100,46 @@ int Install(ModuleTables &tables, ConsolePrompter &prompter)
                                         Print(text);
                                 }});
     installer.TempeHazirla();
-    installer.Guncelle(0);
+    installer.Guncelle(runMark);
     return 0;
+}
+
+// The web download into the main computer's tables, then the installation.
+int Web(ConsolePrompter &prompter)
+{
+    const std::unique_ptr<WebClient> http = WebClient::Indy(SystemWebProxy());
+    SystemTerminal system;
+    const ModuleSetData &set = ModuleSet();
+    int runMark = 2;
+    bool failed = false;
+    for (int run = 1;; ++run) {
+        const std::unique_ptr<ModuleTables> tables = OpenTables(prompter);
+        if (!tables)
+            return 1;
+        if (!WebKarsilastir(*http, *tables, prompter)) {
+            prompter.information(QStringLiteral("Herhangi bir güncelleme yok."));
+            return 0;
+        }
+        for (int i = 0; i < set.ModuleCount; ++i)
+            if (set.UpdateFlags[size_t(i)])
+                Print(QStringLiteral("%1 %2 -> %3").arg(set.Modules[i], -14).arg(set.ServerVersions[i], set.WebVersions[i]));
+        WebDownloadRun::Feedback feedback;
+        feedback.module = [](const QString &module) { Print(module); };
+        WebDownloadRun download(*tables, system, prompter, http->proxy(), feedback);
+        download.Boyutla();
+        failed = download.Indir(runMark);
+        if (!failed || !IndirilemeyenlerleDevam(prompter))
+            break;
+        if (run == kWebRuns) {
+            Print(QStringLiteral("still failing after %1 runs: going on with the installation").arg(kWebRuns));
+            break;
+        }
+    }
+    const std::unique_ptr<ModuleTables> tables = OpenTables(prompter);
+    if (!tables)
+        return 1;
+    const int installed = Install(*tables, prompter, runMark);
+    return failed ? 1 : installed;
 }
 
 int Store(ModuleTables &tables, ConsolePrompter &prompter, const QStringList &arguments)
@@ -119,13 +166,24 @@ int Store(ModuleTables &tables, ConsolePrompter &prompter, const QStringList &ar
 int RunModules(const QStringList &arguments)
 {
     const bool assumeYes = arguments.contains(QStringLiteral("--yes"));
+    const bool assumeNo = arguments.contains(QStringLiteral("--no"));
     QStringList rest = arguments;
     rest.removeAll(QStringLiteral("--yes"));
+    rest.removeAll(QStringLiteral("--no"));
+    QString updateServer;
+    const int serverOption = rest.indexOf(QStringLiteral("--update-server"));
+    if (serverOption >= 0 && serverOption + 1 < rest.size()) {
+        updateServer = rest[serverOption + 1];
+        rest.remove(serverOption, 2);
+    }
     const QString command = rest.value(2);
-    const bool valid = rest.size() >= 3 && rest[0] == QLatin1String("--dir")
-                       && ((command == QLatin1String("check") && rest.size() == 3 && !assumeYes)
-                           || (command == QLatin1String("install") && rest.size() == 3)
-                           || (command == QLatin1String("store") && rest.size() == 6 && !assumeYes));
+    const bool answers = assumeYes || assumeNo;
+    const bool valid = rest.size() >= 3 && rest[0] == QLatin1String("--dir") && !(assumeYes && assumeNo)
+                       && (serverOption < 0 || !updateServer.isEmpty())
+                       && ((command == QLatin1String("check") && rest.size() == 3 && !answers)
+                           || (command == QLatin1String("install") && rest.size() == 3 && !assumeNo)
+                           || (command == QLatin1String("web") && rest.size() == 3)
+                           || (command == QLatin1String("store") && rest.size() == 6 && !answers));
     if (!valid) {
         std::fputs(kUsage, stderr);
         return 2;
@@ -136,13 +194,17 @@ int RunModules(const QStringList &arguments)
     try {
         SetProgramFolder(QDir(rest[1]).absolutePath());
         InitModuleSet(QStringLiteral("OEM"));
+        if (!updateServer.isEmpty())
+            SetUpdateServer(updateServer);
+        if (command == QLatin1String("web"))
+            return Web(prompter);
         const std::unique_ptr<ModuleTables> tables = OpenTables(prompter);
         if (!tables)
             return 1;
         if (command == QLatin1String("check"))
             return Check(*tables);
         if (command == QLatin1String("install"))
-            return Install(*tables, prompter);
+            return Install(*tables, prompter, 0);
         return Store(*tables, prompter, rest.mid(3));
     } catch (const std::exception &e) {
         prompter.error(QString::fromStdString(e.what()));

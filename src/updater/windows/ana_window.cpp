@@ -13,8 +13,12 @@
 #include "updater/terminal_system.h"
 #include "updater/unrar_tool.h"
 #include "updater/updater_services.h"
+#include "updater/web/get_proxy.h"
+#include "updater/web/web_client.h"
+#include "updater/web/web_versions.h"
 #include "updater/windows/ayarlar_window.h"
 #include "updater/windows/moduller_window.h"
+#include "updater/windows/web_window.h"
 #include "updater/windows/window_look.h"
 #include "updater/windows/yardim_window.h"
 
@@ -66,6 +70,7 @@ TfAna::TfAna(UpdaterServices &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_services(services)
+    , m_http(WebClient::Indy())
 {
     setObjectName(QStringLiteral("fAna"));
     setWindowTitle(QStringLiteral("  Güncelleme Modülü"));
@@ -145,6 +150,8 @@ TfAna::TfAna(UpdaterServices &services, QWidget *parent)
     FormCreate();
 }
 
+TfAna::~TfAna() = default;
+
 void TfAna::FormCreate()
 {
     try {
@@ -191,8 +198,8 @@ void TfAna::bbtnileriClick()
         BayiSQLToTerminal();
     } else if (m_web->isChecked()) {
         RunMark = 2;
-        if (WebToBayiSQL)
-            WebToBayiSQL();
+        m_http->setProxy(SystemWebProxy());
+        WebToBayiSQL();
     }
 }
 
@@ -221,6 +228,37 @@ void TfAna::BayiSQLToTerminal()
     hide();
     modules.exec();
     close();
+}
+
+void TfAna::WebToBayiSQL()
+{
+    Prompter &prompter = m_services.prompter;
+    const QString serverName = YerelServerAdiBul(prompter);
+    if (serverName.isEmpty())
+        return; // the program ends
+    const std::unique_ptr<ModuleTables> tables = m_services.openTables(serverName);
+    if (!tables)
+        return; // the program ends
+    const bool anyNewer = WebKarsilastir(*m_http, *tables, prompter);
+
+    if (m_webWindow) {
+        m_webWindow->hide();
+        m_webWindow->deleteLater();
+    }
+    m_webWindow = new TfWeb(m_services, *this, *m_http);
+    m_webWindow->listele();
+    if (!anyNewer) {
+        prompter.information(QStringLiteral("Herhangi bir güncelleme yok."));
+        TheProcessControl().endNow(0);
+        return;
+    }
+    hide();
+    m_webWindow->show();
+}
+
+TfWeb *TfAna::webWindow() const
+{
+    return m_webWindow;
 }
 
 void TfAna::bbtnYardimClick()

@@ -1,8 +1,9 @@
 #pragma once
 // Main window of the updater: the choice of update source.
+#include <QPointer>
 #include <QWidget>
 
-#include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -11,6 +12,8 @@ class QRadioButton;
 
 namespace navirko::updater {
 
+class TfWeb;
+class WebClient;
 struct UpdaterServices;
 
 class TfAna : public QWidget {
@@ -19,6 +22,7 @@ public:
     // Runs FormCreate: the archive tool written out, the version label set
     // and, with the first argument "1", the silent check of this machine.
     explicit TfAna(UpdaterServices &services, QWidget *parent = nullptr);
+    ~TfAna() override;
 
     void FormCreate();
     void bbtnileriClick();
@@ -28,8 +32,14 @@ public:
     // The check of this machine against the main computer's module tables.
     void BayiSQLToTerminal();
 
-    // The download from the update web server; set by its owner.
-    std::function<void()> WebToBayiSQL;
+    // The web check: the newer modules in a new web window, or "nothing
+    // newer" and the end of the program.
+    void WebToBayiSQL();
+
+    // The main window's HTTP client of the web check.
+    WebClient &http() { return *m_http; }
+    // The web window of the latest web check, if any.
+    TfWeb *webWindow() const;
 
     int RunMark = 0;
 
@@ -51,6 +61,8 @@ private:
     QPushButton *m_next;
     QLabel *m_version;
     QFrame *m_wait;
+    std::unique_ptr<WebClient> m_http;
+    QPointer<TfWeb> m_webWindow;
     bool m_startupCheckRan = false;
 };
 
