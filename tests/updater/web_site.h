@@ -15,6 +15,8 @@ protected:
     void SetUp() override
     {
         UpdaterFixture::SetUp();
+        for (const char *variable : {"http_proxy", "HTTP_PROXY"})
+            qunsetenv(variable); // the main window reads the system proxy: loopback goes direct
         ASSERT_TRUE(site.isValid());
         server = std::make_unique<WebTestServer>(site.path());
         ASSERT_TRUE(server->listen());
