@@ -34,7 +34,7 @@ struct CaughtError {
 bool abortsBatch(int number)
 {
     static const int numbers[] = {207, 208, 209, 4104, 137, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 156, 105,
-                                  134, 141, 178, 4121, 313};
+                                  134, 141, 178, 4121, 313, 217};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
@@ -60,6 +60,8 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     if (context.session.modules.cancelRequested)
         throw BatchCancelled{};
     context.session.settings.lastError = message.number;
+    if (context.raiseErrors)
+        throw Error(message);
     const bool compile = abortsBatch(message.number);
     if (compile ? context.callerTryDepth > 0 : context.tryDepth > 0)
         throw CaughtError{message, compile ? context.frame : nullptr};
@@ -122,6 +124,8 @@ void runLeaf(ExecContext &context, const ast::Statement &statement)
     case K::Print: return runPrint(context, *statement.as<ast::PrintStatement>());
     case K::CreateView: return runCreateView(context, *statement.as<ast::CreateViewStatement>());
     case K::DropModule: return runDropModule(context, *statement.as<ast::DropModuleStatement>());
+    case K::CreateProcedure: return runCreateProcedure(context, *statement.as<ast::CreateProcedureStatement>());
+    case K::CreateFunction: return runCreateFunction(context, *statement.as<ast::CreateFunctionStatement>());
     case K::DeclareVariables: return runDeclareVariables(context, *statement.as<ast::DeclareVariablesStatement>());
     case K::SetVariable: return runSetVariable(context, *statement.as<ast::SetVariableStatement>());
     case K::Raiserror: return runRaiserror(context, *statement.as<ast::RaiserrorStatement>());
@@ -149,7 +153,9 @@ Flow runWhile(ExecContext &context, const ast::WhileStatement &loop)
 
 Flow runReturn(ExecContext &context, const ast::ReturnStatement &statement)
 {
-    if (statement.value) {
+    if (statement.value && context.returnValue) {
+        *context.returnValue = evaluate(context, *statement.value);
+    } else if (statement.value) {
         if (context.procedure.isEmpty())
             throw errors::returnValueNotAllowed();
         const Value value = evaluate(context, *statement.value);

@@ -15,6 +15,7 @@ class Statement;
 namespace tsql::executor {
 
 class VariableFrame;
+struct Value;
 
 struct ExecContext {
     SessionState &session;
@@ -26,6 +27,8 @@ struct ExecContext {
     int tryDepth = 0;               // > 0 inside BEGIN TRY: errors go to the CATCH block
     int callerTryDepth = 0;         // tryDepth of the callers when this frame began
     int returnCode = 0;             // RETURN n of a procedure
+    Value *returnValue = nullptr;   // RETURN expr of a scalar function lands here
+    bool raiseErrors = false;       // function bodies: an error fails the calling statement
 
     // Records a statement's row count in @@ROWCOUNT and, unless NOCOUNT is
     // on, sends "(n rows affected)".

@@ -1,8 +1,12 @@
 // t_variable reads a variable of the running frame at each evaluation;
-// t_error_* answer the error of the innermost CATCH block, NULL outside one.
+// t_udf runs a scalar user function; t_error_* answer the error of the
+// innermost CATCH block, NULL outside one.
 #include "tsql/executor/module_functions.h"
 
 #include "tsql/engine/session_state.h"
+#include "tsql/executor/context.h"
+#include "tsql/executor/function_call.h"
+#include "tsql/executor/sqlite_errors.h"
 #include "tsql/executor/variables.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/function_call.h"
@@ -30,6 +34,31 @@ void variableFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     call.result(variable->value);
 }
 
+// t_udf(dbid, id, args...): a scalar user function. Nothing may unwind
+// through SQLite: every failure becomes the function's error.
+void userFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    runtime::Call call(ctx, argc, argv);
+    SessionState &session = sessionOf(ctx);
+    static const Parameters none;
+    BatchOutput output;
+    ExecContext caller{session, none, output};
+    caller.frame = session.modules.frame;
+    std::vector<QVariant> arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments.push_back(call.value(i));
+    try {
+        call.result(callScalarFunction(caller, int(call.integer(0)), int(call.integer(1)), arguments));
+    } catch (const Error &error) {
+        runtime::raise(ctx, error);
+    } catch (const storage::SqliteError &error) {
+        runtime::raise(ctx, fromSqlite(error));
+    } catch (...) {
+        // The only other way out of a function body is a cancelled batch.
+        runtime::raise(ctx, errors::queryCancelled());
+    }
+}
+
 template <typename Read>
 void errorFunction(sqlite3_context *ctx, Read read)
 {
@@ -55,6 +84,7 @@ void registerFunction(sqlite3 *db, const char *name, int args, SessionState *ses
 void registerModuleFunctions(sqlite3 *db, SessionState *session)
 {
     registerFunction(db, "t_variable", 1, session, variableFunction);
+    registerFunction(db, "t_udf", -1, session, userFunction);
     registerFunction(db, "t_error_number", 0, session, [](sqlite3_context *ctx, int, sqlite3_value **) {
         errorFunction(ctx, [](const ServerMessage &m) { return QVariant(qint64(m.number)); });
     });

@@ -24,6 +24,8 @@ void runUse(ExecContext &context, const ast::UseStatement &statement);
 void runSetOption(ExecContext &context, const ast::SetOptionStatement &statement);
 void runCreateView(ExecContext &context, const ast::CreateViewStatement &statement);
 void runDropModule(ExecContext &context, const ast::DropModuleStatement &statement);
+void runCreateProcedure(ExecContext &context, const ast::CreateProcedureStatement &statement);
+void runCreateFunction(ExecContext &context, const ast::CreateFunctionStatement &statement);
 void runPrint(ExecContext &context, const ast::PrintStatement &statement);
 void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatement &statement);
 void runSetVariable(ExecContext &context, const ast::SetVariableStatement &statement);

@@ -141,7 +141,7 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
         return sql;
     }
     case K::Function:
-        throw errors::invalidObject(writtenName(source.name));
+        return functionSource(source, scope);
     case K::Join: {
         const QString left = fromSource(*source.left, scope);
         QString right = fromSource(*source.right, scope);

@@ -10,6 +10,7 @@
 #include "tsql/runtime/types.h"
 
 #include <deque>
+#include <map>
 #include <optional>
 
 namespace tsql::executor {
@@ -85,6 +86,8 @@ private:
     // ERROR_MESSAGE() and the other CATCH functions, and user-defined
     // scalar functions; handled is false for any other name.
     Fragment moduleFunction(const ast::FunctionCall &call, const Scope *scope, bool &handled);
+    // An inline table-valued function in FROM, read as a derived table.
+    QString functionSource(const ast::TableSource &source, Scope &scope);
     Fragment function(const ast::FunctionCall &call, const Scope *scope);
     Fragment catalogFunction(const QString &name, const ast::FunctionCall &call, const Scope *scope, bool &handled);
     Fragment binary(const ast::Binary &binary, const Scope *scope);
@@ -101,6 +104,9 @@ private:
     std::optional<catalog::DatabaseInfo> m_defaultDatabase;
     int m_viewDepth = 0;
     bool m_liveVariables = false;
+    // Inside an inline function's query its parameters stand for the
+    // translated arguments (keyed by nameKey); no other variable is visible.
+    std::optional<std::map<QString, Fragment>> m_parameters;
 };
 
 // The T-SQL collation clause every comparison carries.

@@ -2,6 +2,7 @@
 // kept as module text, and its result columns recorded in the catalogue.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/module_store.h"
 #include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
@@ -72,8 +73,11 @@ void runCreateView(ExecContext &context, const ast::CreateViewStatement &stateme
 
 void runDropModule(ExecContext &context, const ast::DropModuleStatement &statement)
 {
+    if (statement.type == ast::DropModuleStatement::Type::Procedure
+        || statement.type == ast::DropModuleStatement::Type::Function)
+        return dropModules(context, statement);
     if (statement.type != ast::DropModuleStatement::Type::View)
-        throw errors::statementNotSupported(QStringLiteral("DROP PROCEDURE"));
+        throw errors::statementNotSupported(QStringLiteral("DROP TRIGGER"));
     Translator translator(context);
     for (const auto &name : statement.names) {
         const auto database = translator.databaseOf(name);

@@ -1,0 +1,37 @@
+// Procedures and functions in the catalogue: CREATE/ALTER keep the source
+// text in nv_objects, a call parses it back (parsed trees are shared by text).
+#pragma once
+
+#include "tsql/ast/module.h"
+#include "tsql/catalog/catalog.h"
+#include "tsql/executor/context.h"
+
+#include <memory>
+
+namespace tsql::executor {
+
+// Type of a declared procedure or function parameter; 2715 for an unknown type name.
+SqlType parameterType(const ast::ProcedureParameter &parameter, int ordinal);
+
+// Records the module under header.name with xtype ("P", "FN", "IF", "TF").
+// Throws 2714 when CREATE finds any object of that name, 208 when ALTER
+// finds none and 2010 when ALTER finds an object of another kind.
+void storeModule(ExecContext &context, const ast::ModuleHeader &header, const QString &xtype);
+
+// DROP PROCEDURE / DROP FUNCTION of each name; 3701 for a missing one unless IF EXISTS.
+void dropModules(ExecContext &context, const ast::DropModuleStatement &statement);
+
+// A stored module ready to run: where it lives and its parsed CREATE statement.
+struct LoadedModule {
+    catalog::DatabaseInfo database;
+    catalog::ObjectInfo object;
+    std::shared_ptr<const ast::Statement> statement; // CreateProcedureStatement or CreateFunctionStatement
+};
+
+// The module named name whose xtype is one of xtypes; nullopt when there is
+// none (911 for a missing database).
+std::optional<LoadedModule> loadModule(ExecContext &context, const ast::ObjectName &name, const QStringList &xtypes);
+// The module with object id in database dbid (it must exist).
+LoadedModule loadModule(ExecContext &context, int dbid, int id);
+
+} // namespace tsql::executor

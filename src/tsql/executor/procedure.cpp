@@ -1,0 +1,36 @@
+// CREATE/ALTER PROCEDURE and FUNCTION record the module; DROP removes it.
+// Parameter types are checked when the module is created, the body when it runs.
+#include "tsql/executor/statements.h"
+
+#include "tsql/executor/module_store.h"
+
+namespace tsql::executor {
+
+namespace {
+
+void checkParameters(const std::vector<ast::ProcedureParameter> &parameters)
+{
+    int ordinal = 0;
+    for (const auto &parameter : parameters)
+        parameterType(parameter, ++ordinal);
+}
+
+} // namespace
+
+void runCreateProcedure(ExecContext &context, const ast::CreateProcedureStatement &statement)
+{
+    checkParameters(statement.parameters);
+    storeModule(context, statement.header, QStringLiteral("P"));
+}
+
+void runCreateFunction(ExecContext &context, const ast::CreateFunctionStatement &statement)
+{
+    checkParameters(statement.parameters);
+    using R = ast::CreateFunctionStatement::Returns;
+    const QString xtype = statement.returns == R::Scalar        ? QStringLiteral("FN")
+                          : statement.returns == R::InlineTable ? QStringLiteral("IF")
+                                                                : QStringLiteral("TF");
+    storeModule(context, statement.header, xtype);
+}
+
+} // namespace tsql::executor
