@@ -251,6 +251,11 @@ Flow runStatements(ExecContext &context, const ast::StatementList &statements)
     return Flow::Next;
 }
 
+void reportError(ExecContext &context, const Error &error)
+{
+    deliver(context, error.message(), false, false);
+}
+
 ModuleCall::ModuleCall(ExecContext &caller, const QString &module)
     : m_session(caller.session),
       m_context{caller.session, noParameters(), caller.output},

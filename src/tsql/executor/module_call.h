@@ -18,6 +18,11 @@ enum class Flow { Next, Break, Continue, Return };
 // by an exception the batch loop catches; let it pass.
 Flow runStatements(ExecContext &context, const ast::StatementList &statements);
 
+// Reports error as raised in context at the error's own line (a syntax
+// error of dynamic SQL): to the enclosing CATCH block or into the output;
+// the batch goes on.
+void reportError(ExecContext &context, const Error &error);
+
 // One call of a procedure, function, trigger or dynamic batch. While it
 // lives, variables resolve in its own frame and @@NESTLEVEL is one higher.
 class ModuleCall {

@@ -617,9 +617,14 @@ Error incompatibleAlter(const QString &object)
     return make(2010, 16, QStringLiteral("Cannot perform alter on '%1' because it is an incompatible object type.").arg(object));
 }
 
-Error statementParameterType()
+Error statementParameterType(const QString &parameter)
 {
-    return make(214, 16, QStringLiteral("Procedure expects parameter '@statement' of type 'ntext/nchar/nvarchar'."), 2);
+    return make(214, 16, QStringLiteral("Procedure expects parameter '%1' of type 'ntext/nchar/nvarchar'.").arg(parameter), 2);
+}
+
+Error parameterizedQueryArgument(const QString &query, const QString &parameter)
+{
+    return make(8178, 16, QStringLiteral("The parameterized query '%1' expects the parameter '%2', which was not supplied.").arg(query, parameter));
 }
 
 Error executeInsideFunction()

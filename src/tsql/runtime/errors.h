@@ -127,7 +127,8 @@ Error parameterNotOutput(const QString &parameter);                      // 8162
 Error userFunctionNotFound(const QString &first, const QString &name);   // 4121
 Error tooFewFunctionArguments(const QString &function);                  // 313
 Error incompatibleAlter(const QString &object);                          // 2010
-Error statementParameterType();                                          // 214
+Error statementParameterType(const QString &parameter);                  // 214 (sp_executesql)
+Error parameterizedQueryArgument(const QString &query, const QString &parameter); // 8178
 Error executeInsideFunction();                                           // 557
 Error sideEffectInFunction(const QString &operation);                    // 443
 Error queryCancelled();                                                  // 3617 (attention)

@@ -1,0 +1,1 @@
+CREATE FUNCTION dbo.F(@a int) RETURNS int AS BEGIN DECLARE @r int SET @r = @a * 2 RETURN @r END
