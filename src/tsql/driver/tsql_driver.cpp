@@ -24,6 +24,7 @@ bool TsqlDriver::hasFeature(DriverFeature feature) const
     case NamedPlaceholders:
     case MultipleResultSets:
     case LowPrecisionNumbers:
+    case CancelQuery:
         return true;
     default:
         return false;
@@ -116,6 +117,14 @@ QString TsqlDriver::escapeIdentifier(const QString &identifier, IdentifierType) 
     QString escaped = identifier;
     escaped.replace(u']', QStringLiteral("]]"));
     return u'[' + escaped + u']';
+}
+
+bool TsqlDriver::cancelQuery()
+{
+    if (!m_session)
+        return false;
+    m_session->cancel();
+    return true;
 }
 
 } // namespace tsql

@@ -29,6 +29,8 @@ public:
     bool beginTransaction() override;
     bool commitTransaction() override;
     bool rollbackTransaction() override;
+    // From any thread: ends the batch the session is running (error 3617).
+    bool cancelQuery() override;
 
     QString escapeIdentifier(const QString &identifier, IdentifierType type) const override;
 

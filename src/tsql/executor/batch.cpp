@@ -23,7 +23,11 @@ namespace tsql::executor {
 
 namespace {
 
-struct BatchAborted {};
+// Ends the running batch or module call (a compile-time error ends only the
+// module it is found in), or with wholeBatch every level of the batch.
+struct BatchAborted {
+    bool wholeBatch = false;
+};
 struct BatchCancelled {};
 
 // An error on its way to a CATCH block. A compile-time error skips the TRY
@@ -55,9 +59,11 @@ bool changesData(ast::StatementKind kind)
     return kind == K::Insert || kind == K::Update || kind == K::Delete;
 }
 
-// Sends an error to the enclosing CATCH block, or into the output (ending
-// the batch when endsBatch).
-void deliver(ExecContext &context, const ServerMessage &message, bool dataChange, bool endsBatch)
+// What an error ends besides its statement.
+enum class Ends { Statement, Module, Batch };
+
+// Sends an error to the enclosing CATCH block, or into the output.
+void deliver(ExecContext &context, const ServerMessage &message, bool dataChange, Ends ends)
 {
     if (context.session.modules.cancelRequested)
         throw BatchCancelled{};
@@ -77,10 +83,10 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     // Under SET XACT_ABORT ON every error rolls the transaction back and ends the batch.
     if (context.session.options.xactAbort && message.isError()) {
         rollbackAll(context.session);
-        throw BatchAborted{};
+        throw BatchAborted{true};
     }
-    if (endsBatch)
-        throw BatchAborted{};
+    if (ends != Ends::Statement)
+        throw BatchAborted{ends == Ends::Batch};
 }
 
 void report(ExecContext &context, const Error &error, int line, bool dataChange = false)
@@ -91,7 +97,10 @@ void report(ExecContext &context, const Error &error, int line, bool dataChange 
         message.line = line;
         message.procedure = context.procedure;
     }
-    deliver(context, message, dataChange, abortsBatch(message.number));
+    const Ends ends = !abortsBatch(message.number) ? Ends::Statement
+                      : message.number == 217       ? Ends::Batch
+                                                    : Ends::Module;
+    deliver(context, message, dataChange, ends);
 }
 
 void reportThrown(ExecContext &context, const ThrownError &thrown, int line)
@@ -101,7 +110,7 @@ void reportThrown(ExecContext &context, const ThrownError &thrown, int line)
         message.line = line;
         message.procedure = context.procedure;
     }
-    deliver(context, message, false, true);
+    deliver(context, message, false, Ends::Batch);
 }
 
 const Parameters &noParameters()
@@ -268,7 +277,18 @@ Flow runStatements(ExecContext &context, const ast::StatementList &statements)
 
 void reportError(ExecContext &context, const Error &error)
 {
-    deliver(context, error.message(), false, false);
+    deliver(context, error.message(), false, Ends::Statement);
+}
+
+Flow runModule(ExecContext &context, const ast::StatementList &statements)
+{
+    try {
+        return runStatements(context, statements);
+    } catch (const BatchAborted &aborted) {
+        if (aborted.wholeBatch)
+            throw;
+        return Flow::Return;
+    }
 }
 
 ModuleCall::ModuleCall(ExecContext &caller, const QString &module)

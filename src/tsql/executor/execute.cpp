@@ -3,10 +3,12 @@
 // the database's own procedures, else error 2812.
 #include "tsql/executor/execute.h"
 
+#include "tsql/executor/dynamic_sql.h"
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/sqlite_errors.h"
 #include "tsql/executor/statements.h"
 #include "tsql/executor/system_procedure.h"
+#include "tsql/executor/variables.h"
 #include "tsql/runtime/errors.h"
 
 namespace tsql::executor {
@@ -77,16 +79,25 @@ std::vector<int> argumentPositions(const QString &procedure, const QStringList &
 
 void runExecute(ExecContext &context, const ast::ExecuteStatement &statement)
 {
-    if (statement.dynamic || !statement.procedureVariable.isEmpty() || !statement.returnVariable.isEmpty())
+    if (statement.dynamic)
+        return runDynamicSql(context, statement);
+    if (!statement.procedureVariable.isEmpty())
         throw unsupportedStatement(statement);
     const QString name = statement.procedure.name;
+    int returnCode = 0;
     const SystemProcedure *procedure = findSystemProcedure(name);
-    if (procedure && (procedure->removedIn == 0 || context.session.settings.serverVersion < procedure->removedIn)) {
-        runSystemProcedure(context, *procedure, statement);
-        return;
-    }
-    if (!runUserProcedure(context, statement))
+    if (name.compare(QLatin1String("sp_executesql"), Qt::CaseInsensitive) == 0) {
+        returnCode = runExecuteSql(context, statement);
+    } else if (procedure
+               && (procedure->removedIn == 0 || context.session.settings.serverVersion < procedure->removedIn)) {
+        returnCode = runSystemProcedure(context, *procedure, statement);
+    } else if (const auto code = runUserProcedure(context, statement)) {
+        returnCode = *code;
+    } else {
         throw errors::procedureNotFound(name);
+    }
+    if (!statement.returnVariable.isEmpty())
+        assignVariable(context, statement.returnVariable, qint64(returnCode), SqlType::of(TypeId::Int));
 }
 
 } // namespace tsql::executor

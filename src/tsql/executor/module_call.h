@@ -18,6 +18,11 @@ enum class Flow { Next, Break, Continue, Return };
 // by an exception the batch loop catches; let it pass.
 Flow runStatements(ExecContext &context, const ast::StatementList &statements);
 
+// Runs the body of a module call or dynamic batch: as runStatements, but an
+// error that ends the batch in SQL Server's compile-time sense (208 of a
+// table created later, 137 ...) ends only this module; the caller goes on.
+Flow runModule(ExecContext &context, const ast::StatementList &statements);
+
 // Reports error as raised in context at the error's own line (a syntax
 // error of dynamic SQL): to the enclosing CATCH block or into the output;
 // the batch goes on.

@@ -652,11 +652,6 @@ Error rethrowOutsideCatch()
     return make(10704, 15, QStringLiteral("To rethrow an error, a THROW statement must be used inside a CATCH block. Insert the THROW statement inside a CATCH block, or add error parameters to the THROW statement."));
 }
 
-Error tooManyArguments(const QString &procedure)
-{
-    return make(8144, 16, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(procedure), 2);
-}
-
 Error procedureHasNoParameters(const QString &procedure)
 {
     return make(8146, 16, QStringLiteral("Procedure %1 has no parameters and arguments were supplied.").arg(procedure), 2);
