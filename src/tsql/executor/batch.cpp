@@ -130,6 +130,11 @@ void runLeaf(ExecContext &context, const ast::Statement &statement)
     case K::CreateProcedure: return runCreateProcedure(context, *statement.as<ast::CreateProcedureStatement>());
     case K::CreateFunction: return runCreateFunction(context, *statement.as<ast::CreateFunctionStatement>());
     case K::CreateTrigger: return runCreateTrigger(context, *statement.as<ast::CreateTriggerStatement>());
+    case K::DeclareCursor: return runDeclareCursor(context, *statement.as<ast::DeclareCursorStatement>());
+    case K::OpenCursor: return runOpenCursor(context, *statement.as<ast::OpenCursorStatement>());
+    case K::FetchCursor: return runFetchCursor(context, *statement.as<ast::FetchCursorStatement>());
+    case K::CloseCursor: return runCloseCursor(context, *statement.as<ast::CloseCursorStatement>());
+    case K::DeallocateCursor: return runDeallocateCursor(context, *statement.as<ast::DeallocateCursorStatement>());
     case K::DeclareVariables: return runDeclareVariables(context, *statement.as<ast::DeclareVariablesStatement>());
     case K::SetVariable: return runSetVariable(context, *statement.as<ast::SetVariableStatement>());
     case K::Raiserror: return runRaiserror(context, *statement.as<ast::RaiserrorStatement>());

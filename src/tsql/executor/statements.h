@@ -27,6 +27,11 @@ void runDropModule(ExecContext &context, const ast::DropModuleStatement &stateme
 void runCreateProcedure(ExecContext &context, const ast::CreateProcedureStatement &statement);
 void runCreateFunction(ExecContext &context, const ast::CreateFunctionStatement &statement);
 void runCreateTrigger(ExecContext &context, const ast::CreateTriggerStatement &statement);
+void runDeclareCursor(ExecContext &context, const ast::DeclareCursorStatement &statement);
+void runOpenCursor(ExecContext &context, const ast::OpenCursorStatement &statement);
+void runFetchCursor(ExecContext &context, const ast::FetchCursorStatement &statement);
+void runCloseCursor(ExecContext &context, const ast::CloseCursorStatement &statement);
+void runDeallocateCursor(ExecContext &context, const ast::DeallocateCursorStatement &statement);
 void runDropTrigger(ExecContext &context, const ast::DropModuleStatement &statement);
 void runPrint(ExecContext &context, const ast::PrintStatement &statement);
 void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatement &statement);

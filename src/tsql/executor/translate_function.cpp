@@ -219,6 +219,19 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
         return {QStringLiteral("(SELECT name FROM main.nv_databases WHERE dbid = %1)").arg(value.sql),
                 SqlType::of(TypeId::SysName), true, {}};
     }
+    if (name == QLatin1String("CURSOR_STATUS") && args.size() == 2) {
+        // -3 no such cursor, -1 closed, 1 open with rows, 0 open and empty.
+        const auto *scopeName = stringLiteral(args[0]);
+        const auto *cursorName = stringLiteral(args[1]);
+        const bool local = scopeName && scopeName->text.compare(QLatin1String("local"), Qt::CaseInsensitive) == 0;
+        const Cursor *cursor = nullptr;
+        if (cursorName && local && m_context.localCursors)
+            cursor = m_context.localCursors->find(cursorName->text);
+        else if (cursorName && !local)
+            cursor = session.cursors.global.find(cursorName->text);
+        const int status = !cursor ? -3 : !cursor->open ? -1 : cursor->rows.empty() ? 0 : 1;
+        return {QString::number(status), SqlType::of(TypeId::SmallInt), false, {}};
+    }
     if (name == QLatin1String("UPDATE") && args.size() == 1) {
         // UPDATE(col) inside a trigger: was the column set by the statement.
         const auto *ref = args[0]->as<ast::ColumnRef>();
