@@ -12,6 +12,8 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <mutex>
 
 namespace tsql::executor {
@@ -137,7 +139,11 @@ qint64 runWithTriggers(ExecContext &context, const DataChange &change, const std
 
     qint64 count = 0;
     auto &connection = context.session.connection();
-    connection.transaction([&] {
+    // The statement and its triggers as one unit. A ROLLBACK inside a trigger
+    // ends the transaction, savepoint included: nothing is left to release.
+    connection.exec(QStringLiteral("SAVEPOINT nv_trigger"));
+    const auto inTransaction = [&] { return !sqlite3_get_autocommit(connection.handle()); };
+    try {
         const catalog::TableInfo inserted = captureTable(context, change.table, QStringLiteral("inserted"));
         const catalog::TableInfo deleted = captureTable(context, change.table, QStringLiteral("deleted"));
         qint64 lastRowid = 0;
@@ -165,7 +171,13 @@ qint64 runWithTriggers(ExecContext &context, const DataChange &change, const std
                 columns << column.name;
         for (const auto &trigger : triggers)
             fire(context, *trigger, inserted, deleted, columns, count);
-    });
+    } catch (...) {
+        if (inTransaction())
+            connection.exec(QStringLiteral("ROLLBACK TO nv_trigger; RELEASE nv_trigger"));
+        throw;
+    }
+    if (inTransaction())
+        connection.exec(QStringLiteral("RELEASE nv_trigger"));
     return count;
 }
 
