@@ -1,5 +1,6 @@
 // Engine against raw SQLite: a catalogue-guarded ALTER TABLE ADD on an
 // up-to-date 250-table database, and single-row parameterised INSERTs.
+// Single-row UPDATEs of a table with and without a logging trigger.
 #include "tsql/engine/server.h"
 #include "tsql/engine/session.h"
 
@@ -150,8 +151,44 @@ void RawParameterisedInsert(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// A 100-row table, with an update trigger that logs old and new values when withTrigger.
+void singleRowUpdates(benchmark::State &state, bool withTrigger)
+{
+    QTemporaryDir dir;
+    auto server = tsql::Server::open(dir.path());
+    auto session = tsql::Session::connect(server, QStringLiteral("sa"), QString());
+    check(session->execute(QStringLiteral("CREATE DATABASE BENCH")));
+    check(session->execute(QStringLiteral("USE BENCH")));
+    check(session->execute(QStringLiteral(
+        "CREATE TABLE STK (ID int NOT NULL PRIMARY KEY, FIYAT float NULL) "
+        "CREATE TABLE CLOG_STK (ID int NULL, ESKI float NULL, YENI float NULL)")));
+    for (int id = 0; id < 100; ++id)
+        check(session->execute(QStringLiteral("INSERT INTO STK VALUES (%1, 0)").arg(id)));
+    if (withTrigger)
+        check(session->execute(QStringLiteral(
+            "CREATE TRIGGER TRG_STK_UPDATE_CLOG ON STK FOR UPDATE AS "
+            "INSERT INTO CLOG_STK SELECT d.ID, d.FIYAT, i.FIYAT FROM deleted d JOIN inserted i ON i.ID = d.ID")));
+    const QString sql = QStringLiteral("SET NOCOUNT ON UPDATE STK SET FIYAT = FIYAT + 1 WHERE ID = :id");
+    qint64 i = 0;
+    for (auto _ : state)
+        check(session->execute(sql, {{QStringLiteral("id"), i++ % 100}}));
+    state.SetItemsProcessed(state.iterations());
+}
+
+void EngineUpdateWithTrigger(benchmark::State &state)
+{
+    singleRowUpdates(state, true);
+}
+
+void EngineUpdateWithoutTrigger(benchmark::State &state)
+{
+    singleRowUpdates(state, false);
+}
+
 } // namespace
 
+BENCHMARK(EngineUpdateWithTrigger)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineUpdateWithoutTrigger)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineGuardedAlterAdd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawGuardedAlterAdd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineParameterisedInsert)->Iterations(10000)->Unit(benchmark::kMicrosecond);

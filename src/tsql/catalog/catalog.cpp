@@ -81,8 +81,20 @@ QString TableInfo::sqliteName() const
 
 Catalog::Catalog(storage::AttachedDatabases &databases) : m_databases(databases) {}
 
+DatabaseInfo Catalog::tempdb()
+{
+    DatabaseInfo info;
+    info.dbid = storage::AttachedDatabases::kTempdbId;
+    info.name = QStringLiteral("tempdb");
+    info.collation = QStringLiteral("Turkish_CI_AS");
+    info.cmptlevel = 160;
+    return info;
+}
+
 std::optional<DatabaseInfo> Catalog::database(const QString &name, OnMissing onMissing) const
 {
+    if (name.compare(QLatin1String("tempdb"), Qt::CaseInsensitive) == 0)
+        return tempdb();
     auto &row = m_databases.connection().cached(QLatin1String(kDatabaseColumns) + QStringLiteral("WHERE key = ?"));
     row.bindText(1, nameKey(name));
     if (row.step()) {
@@ -97,6 +109,8 @@ std::optional<DatabaseInfo> Catalog::database(const QString &name, OnMissing onM
 
 std::optional<DatabaseInfo> Catalog::databaseById(int dbid) const
 {
+    if (dbid == storage::AttachedDatabases::kTempdbId)
+        return tempdb();
     auto &row = m_databases.connection().cached(QLatin1String(kDatabaseColumns) + QStringLiteral("WHERE dbid = ?"));
     row.bindInt(1, dbid);
     if (!row.step())

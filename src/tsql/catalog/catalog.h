@@ -78,7 +78,10 @@ class Catalog {
 public:
     explicit Catalog(storage::AttachedDatabases &databases);
 
-    // Database by name; Raise gives 911.
+    // The session's tempdb (#temp tables, table variables).
+    static DatabaseInfo tempdb();
+
+    // Database by name (tempdb included); Raise gives 911.
     std::optional<DatabaseInfo> database(const QString &name, OnMissing onMissing) const;
     std::optional<DatabaseInfo> databaseById(int dbid) const;
     std::vector<DatabaseInfo> databases() const;

@@ -5,6 +5,7 @@
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/module_functions.h"
 #include "tsql/runtime/register.h"
+#include "tsql/storage/data_folder.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/system_views.h"
 
@@ -19,6 +20,7 @@ SessionState::SessionState(std::shared_ptr<Server> server)
     executor::registerModuleFunctions(connection().handle(), this);
     settings.serverVersion = m_server->state().serverVersion();
     connection().exec(storage::systemViewDefinition(*storage::findSystemView(QStringLiteral("sysprocesses"))));
+    storage::initTempCatalogue(connection());
 }
 
 SessionState::~SessionState()

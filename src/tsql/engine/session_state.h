@@ -5,6 +5,7 @@
 #include "tsql/catalog/catalog.h"
 #include "tsql/engine/module_state.h"
 #include "tsql/engine/server.h"
+#include "tsql/executor/cursors.h"
 #include "tsql/runtime/session_settings.h"
 #include "tsql/storage/attached_databases.h"
 
@@ -68,6 +69,7 @@ public:
     int spid = 0;
     std::optional<qint64> lastIdentity; // SCOPE_IDENTITY()
     ModuleState modules;
+    executor::SessionCursors cursors; // GLOBAL cursors, @@FETCH_STATUS
 
 private:
     std::shared_ptr<Server> m_server;

@@ -13,6 +13,8 @@
 #include "tsql/executor/module_call.h"
 #include "tsql/executor/sqlite_errors.h"
 #include "tsql/executor/statements.h"
+#include "tsql/executor/cursors.h"
+#include "tsql/executor/table_variables.h"
 #include "tsql/executor/thrown_error.h"
 #include "tsql/executor/transaction.h"
 #include "tsql/parser/parser.h"
@@ -39,7 +41,7 @@ struct CaughtError {
 
 bool abortsBatch(int number)
 {
-    static const int numbers[] = {207, 208, 209, 4104, 137, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 155, 156, 105,
+    static const int numbers[] = {207, 208, 209, 4104, 137, 1087, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 155, 156, 105,
                                   134, 141, 178, 4121, 313, 217};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
@@ -48,7 +50,7 @@ bool abortsBatch(int number)
 // statement has been terminated." after them.
 bool compileError(int number)
 {
-    static const int numbers[] = {207, 208, 209, 4104, 544, 213, 109, 110, 120, 121, 137, 195,
+    static const int numbers[] = {207, 208, 209, 4104, 544, 213, 109, 110, 120, 121, 137, 1087, 195,
                                   174, 189, 8102, 102, 156, 40517, 2715, 4701, 134, 141, 178, 4121, 313};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
@@ -97,9 +99,10 @@ void report(ExecContext &context, const Error &error, int line, bool dataChange 
         message.line = line;
         message.procedure = context.procedure;
     }
-    const Ends ends = !abortsBatch(message.number) ? Ends::Statement
-                      : message.number == 217       ? Ends::Batch
-                                                    : Ends::Module;
+    // Any error inside a trigger ends the batch.
+    const Ends ends = context.trigger || message.number == 217 ? Ends::Batch
+                      : abortsBatch(message.number)           ? Ends::Module
+                                                              : Ends::Statement;
     deliver(context, message, dataChange, ends);
 }
 
@@ -143,6 +146,12 @@ void runLeaf(ExecContext &context, const ast::Statement &statement)
     case K::DropModule: return runDropModule(context, *statement.as<ast::DropModuleStatement>());
     case K::CreateProcedure: return runCreateProcedure(context, *statement.as<ast::CreateProcedureStatement>());
     case K::CreateFunction: return runCreateFunction(context, *statement.as<ast::CreateFunctionStatement>());
+    case K::CreateTrigger: return runCreateTrigger(context, *statement.as<ast::CreateTriggerStatement>());
+    case K::DeclareCursor: return runDeclareCursor(context, *statement.as<ast::DeclareCursorStatement>());
+    case K::OpenCursor: return runOpenCursor(context, *statement.as<ast::OpenCursorStatement>());
+    case K::FetchCursor: return runFetchCursor(context, *statement.as<ast::FetchCursorStatement>());
+    case K::CloseCursor: return runCloseCursor(context, *statement.as<ast::CloseCursorStatement>());
+    case K::DeallocateCursor: return runDeallocateCursor(context, *statement.as<ast::DeallocateCursorStatement>());
     case K::DeclareVariables: return runDeclareVariables(context, *statement.as<ast::DeclareVariablesStatement>());
     case K::SetVariable: return runSetVariable(context, *statement.as<ast::SetVariableStatement>());
     case K::Raiserror: return runRaiserror(context, *statement.as<ast::RaiserrorStatement>());
@@ -294,13 +303,16 @@ Flow runModule(ExecContext &context, const ast::StatementList &statements)
 ModuleCall::ModuleCall(ExecContext &caller, const QString &module)
     : m_session(caller.session),
       m_context{caller.session, noParameters(), caller.output},
-      m_previousFrame(caller.session.modules.frame)
+      m_previousFrame(caller.session.modules.frame),
+      m_tables(caller.session)
 {
     if (m_session.modules.nestLevel >= 32)
         throw errors::nestingTooDeep();
     ++m_session.modules.nestLevel;
     m_session.modules.frame = &m_frame;
     m_context.frame = &m_frame;
+    m_context.localTables = &m_tables;
+    m_context.localCursors = &m_cursors;
     m_context.procedure = module;
     m_context.tryDepth = caller.tryDepth;
     m_context.callerTryDepth = caller.tryDepth;
@@ -318,6 +330,10 @@ BatchOutput runBatch(SessionState &session, const QString &text, const Parameter
     ExecContext context{session, parameters, output};
     VariableFrame frame;
     context.frame = &frame;
+    LocalTables tables(session);
+    context.localTables = &tables;
+    CursorSet cursors;
+    context.localCursors = &cursors;
     session.modules.frame = &frame;
     session.modules.nestLevel = 0;
     session.modules.handledErrors.clear();

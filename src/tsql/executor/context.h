@@ -16,6 +16,9 @@ namespace tsql::executor {
 
 class VariableFrame;
 struct Value;
+class LocalTables;
+class CursorSet;
+struct TriggerFiring;
 
 struct ExecContext {
     SessionState &session;
@@ -29,6 +32,9 @@ struct ExecContext {
     int returnCode = 0;             // RETURN n of a procedure
     Value *returnValue = nullptr;   // RETURN expr of a scalar function lands here
     bool raiseErrors = false;       // function bodies: an error fails the calling statement
+    LocalTables *localTables = nullptr;     // table variables, a trigger's inserted/deleted
+    CursorSet *localCursors = nullptr;      // LOCAL cursors of the batch or module call
+    const TriggerFiring *trigger = nullptr; // inside a trigger body
 
     // Records a statement's row count in @@ROWCOUNT and, unless NOCOUNT is
     // on, sends "(n rows affected)".

@@ -57,8 +57,6 @@ void addConstraint(ExecContext &context, catalog::TableInfo &table, const ast::C
 
 void runCreateTable(ExecContext &context, const ast::CreateTableStatement &statement)
 {
-    if (statement.name.isTemporary())
-        throw errors::statementNotSupported(QStringLiteral("#temporary table"));
     Translator translator(context);
     const auto database = translator.databaseOf(statement.name);
 

@@ -3,6 +3,7 @@
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/evaluate.h"
+#include "tsql/executor/table_variables.h"
 #include "tsql/executor/variables.h"
 #include "tsql/runtime/errors.h"
 
@@ -26,8 +27,12 @@ void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatem
     int ordinal = 0;
     for (const auto &declaration : statement.declarations) {
         ++ordinal;
-        if (declaration.table || declaration.cursor)
-            throw errors::statementNotSupported(declaration.table ? QStringLiteral("TABLE") : QStringLiteral("CURSOR"));
+        if (declaration.table) {
+            declareTableVariable(context, declaration);
+            continue;
+        }
+        if (declaration.cursor)
+            throw errors::statementNotSupported(QStringLiteral("CURSOR"));
         const SqlType type = declaredType(declaration.type, ordinal, statement.line);
         context.frame->declare(declaration.name, type, &declaration);
         if (declaration.initial) {

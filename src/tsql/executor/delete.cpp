@@ -4,6 +4,7 @@
 
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
+#include "tsql/executor/triggers.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
@@ -41,24 +42,28 @@ void runDelete(ExecContext &context, const ast::DeleteStatement &statement)
     if (!table || table->system || table->object.xtype != QLatin1String("U"))
         throw errors::statementNotSupported(QStringLiteral("DELETE from a view"));
 
-    QString sql;
     const QString where = statement.where ? translator.condition(*statement.where, &scope) : QString();
+    // The rows to delete as a query (also the triggers' deleted table).
+    const QString targetRows = QStringLiteral("SELECT %1.rowid FROM %2%3")
+                                   .arg(quoteName(alias), from.join(QStringLiteral(", ")),
+                                        where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+    QString sql;
     if (statement.from.empty()) {
         sql = QStringLiteral("DELETE FROM %1 AS %2").arg(table->sqliteName(), quoteName(alias));
         if (!where.isEmpty())
             sql += QStringLiteral(" WHERE ") + where;
     } else {
-        sql = QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT %2.rowid FROM %3%4)")
-                  .arg(table->sqliteName(), quoteName(alias), from.join(QStringLiteral(", ")),
-                       where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
+        sql = QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(table->sqliteName(), targetRows);
     }
     if (translator.usesProcesses())
         context.session.refreshProcesses();
     auto &connection = context.session.connection();
-    auto &run = connection.cached(sql);
-    context.bind(run);
-    run.run();
-    context.rowsAffected(connection.changes());
+    context.rowsAffected(runWithTriggers(context, {*table, TriggerEvent::Delete, targetRows, {}}, [&] {
+        auto &run = connection.cached(sql);
+        context.bind(run);
+        run.run();
+        return connection.changes();
+    }));
 }
 
 void runTruncateTable(ExecContext &context, const ast::TruncateTableStatement &statement)

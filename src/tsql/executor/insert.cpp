@@ -6,6 +6,7 @@
 #include "tsql/executor/column_values.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/translator.h"
+#include "tsql/executor/triggers.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
 
@@ -135,15 +136,18 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
         inserted = connection.changes();
         counter.advance(context, table, inserted);
     };
-    try {
-        if (identity)
-            connection.transaction(run);
-        else
-            run();
-    } catch (const storage::SqliteError &error) {
-        throw dataChangeError(context, table, error, QStringLiteral("INSERT"), run);
-    }
-    context.rowsAffected(inserted);
+    auto statementRun = [&] {
+        try {
+            if (identity)
+                connection.transaction(run);
+            else
+                run();
+        } catch (const storage::SqliteError &error) {
+            throw dataChangeError(context, table, error, QStringLiteral("INSERT"), run);
+        }
+        return inserted;
+    };
+    context.rowsAffected(runWithTriggers(context, {table, TriggerEvent::Insert, {}, {}}, statementRun));
 }
 
 } // namespace tsql::executor

@@ -5,6 +5,8 @@
 
 #include "tsql/ast/statement.h"
 #include "tsql/executor/context.h"
+#include "tsql/executor/cursors.h"
+#include "tsql/executor/table_variables.h"
 #include "tsql/executor/variables.h"
 
 namespace tsql::executor {
@@ -41,12 +43,15 @@ public:
 
     ExecContext &context() { return m_context; }
     VariableFrame &frame() { return m_frame; }
+    LocalTables &tables() { return m_tables; }
 
 private:
     SessionState &m_session;
     VariableFrame m_frame;
     ExecContext m_context;
     VariableFrame *m_previousFrame;
+    LocalTables m_tables;   // table variables of the call, dropped at its end
+    CursorSet m_cursors;    // LOCAL cursors of the call
 };
 
 } // namespace tsql::executor

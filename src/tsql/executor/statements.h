@@ -26,6 +26,13 @@ void runCreateView(ExecContext &context, const ast::CreateViewStatement &stateme
 void runDropModule(ExecContext &context, const ast::DropModuleStatement &statement);
 void runCreateProcedure(ExecContext &context, const ast::CreateProcedureStatement &statement);
 void runCreateFunction(ExecContext &context, const ast::CreateFunctionStatement &statement);
+void runCreateTrigger(ExecContext &context, const ast::CreateTriggerStatement &statement);
+void runDeclareCursor(ExecContext &context, const ast::DeclareCursorStatement &statement);
+void runOpenCursor(ExecContext &context, const ast::OpenCursorStatement &statement);
+void runFetchCursor(ExecContext &context, const ast::FetchCursorStatement &statement);
+void runCloseCursor(ExecContext &context, const ast::CloseCursorStatement &statement);
+void runDeallocateCursor(ExecContext &context, const ast::DeallocateCursorStatement &statement);
+void runDropTrigger(ExecContext &context, const ast::DropModuleStatement &statement);
 void runPrint(ExecContext &context, const ast::PrintStatement &statement);
 void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatement &statement);
 void runSetVariable(ExecContext &context, const ast::SetVariableStatement &statement);

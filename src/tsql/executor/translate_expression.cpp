@@ -197,6 +197,8 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         const QString name = expr.as<ast::GlobalVariable>()->name.toUpper();
         if (name == QLatin1String("@@ROWCOUNT"))
             return {QStringLiteral("t_rowcount()"), SqlType::of(TypeId::Int), false, {}};
+        if (name == QLatin1String("@@FETCH_STATUS"))
+            return {QString::number(m_context.session.cursors.fetchStatus), SqlType::of(TypeId::Int), false, {}};
         if (name == QLatin1String("@@ERROR"))
             return {QStringLiteral("t_error()"), SqlType::of(TypeId::Int), false, {}};
         if (name == QLatin1String("@@SPID"))

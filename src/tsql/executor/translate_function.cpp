@@ -3,9 +3,11 @@
 // COLUMNPROPERTY, DB_ID, DB_NAME(id), SERVERPROPERTY) answered from metadata.
 #include "tsql/executor/context.h"
 #include "tsql/executor/translator.h"
+#include "tsql/executor/triggers.h"
 
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/register.h"
+#include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
 namespace tsql::executor {
@@ -162,10 +164,12 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
         if (const auto *lit = stringLiteral(args[0])) {
             const QStringList parts = nameParts(lit->text);
             std::optional<catalog::DatabaseInfo> database = session.database();
-            if (parts.size() >= 3 && !parts[parts.size() - 3].isEmpty())
+            if (parts.last().startsWith(QLatin1Char('#')))
+                database = catalog::Catalog::tempdb();
+            else if (parts.size() >= 3 && !parts[parts.size() - 3].isEmpty())
                 database = session.catalog().database(parts[parts.size() - 3], catalog::OnMissing::ReturnNothing);
             std::optional<catalog::ObjectInfo> object;
-            if (database && !parts.last().startsWith(QLatin1Char('#')))
+            if (database)
                 object = session.catalog().object(*database, parts.last());
             if (object && args.size() > 1) {
                 if (const auto *type = stringLiteral(args[1]); type && type->text.trimmed().compare(object->xtype, Qt::CaseInsensitive) != 0)
@@ -214,6 +218,30 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
         const Fragment value = expression(*args[0], scope);
         return {QStringLiteral("(SELECT name FROM main.nv_databases WHERE dbid = %1)").arg(value.sql),
                 SqlType::of(TypeId::SysName), true, {}};
+    }
+    if (name == QLatin1String("CURSOR_STATUS") && args.size() == 2) {
+        // -3 no such cursor, -1 closed, 1 open with rows, 0 open and empty.
+        const auto *scopeName = stringLiteral(args[0]);
+        const auto *cursorName = stringLiteral(args[1]);
+        const bool local = scopeName && scopeName->text.compare(QLatin1String("local"), Qt::CaseInsensitive) == 0;
+        const Cursor *cursor = nullptr;
+        if (cursorName && local && m_context.localCursors)
+            cursor = m_context.localCursors->find(cursorName->text);
+        else if (cursorName && !local)
+            cursor = session.cursors.global.find(cursorName->text);
+        const int status = !cursor ? -3 : !cursor->open ? -1 : cursor->rows.empty() ? 0 : 1;
+        return {QString::number(status), SqlType::of(TypeId::SmallInt), false, {}};
+    }
+    if (name == QLatin1String("UPDATE") && args.size() == 1) {
+        // UPDATE(col) inside a trigger: was the column set by the statement.
+        const auto *ref = args[0]->as<ast::ColumnRef>();
+        if (!ref)
+            throw errors::syntaxNear(QStringLiteral("("));
+        bool set = false;
+        if (m_context.trigger)
+            for (const QString &column : m_context.trigger->columns)
+                set = set || storage::nameKey(column) == storage::nameKey(ref->column());
+        return {set ? QStringLiteral("1") : QStringLiteral("0"), SqlType::of(TypeId::Bit), false, {}};
     }
     if (name == QLatin1String("SERVERPROPERTY") && args.size() == 1) {
         const auto *property = stringLiteral(args[0]);

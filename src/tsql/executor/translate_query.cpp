@@ -1,6 +1,7 @@
 // Queries: FROM sources and joins, select lists with * expansion and
 // aliases, WHERE/GROUP BY/HAVING/ORDER BY, TOP, DISTINCT and UNION.
 #include "tsql/executor/context.h"
+#include "tsql/executor/table_variables.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/variables.h"
 
@@ -82,6 +83,8 @@ OutputColumn outputColumn(const QString &name, const SqlType &type, bool nullabl
 
 catalog::DatabaseInfo Translator::databaseOf(const ast::ObjectName &name)
 {
+    if (name.isTemporary())
+        return catalog::Catalog::tempdb();
     if (name.database.isEmpty())
         return m_defaultDatabase ? *m_defaultDatabase : m_context.session.database();
     const auto database = m_context.session.catalog().database(name.database, catalog::OnMissing::Raise);
@@ -92,13 +95,17 @@ catalog::DatabaseInfo Translator::databaseOf(const ast::ObjectName &name)
 
 const catalog::TableInfo &Translator::table(const ast::ObjectName &name)
 {
-    if (name.isTemporary())
-        throw errors::invalidObject(writtenName(name));
+    if (name.database.isEmpty() && name.schema.isEmpty() && m_context.localTables) {
+        if (const catalog::TableInfo *local = m_context.localTables->find(name.name))
+            return *local;
+    }
+    if (name.name.startsWith(QLatin1Char('@')))
+        throw errors::undeclaredTableVariable(name.name);
     const auto database = databaseOf(name);
     auto found = m_context.session.catalog().table(database, name.name, catalog::OnMissing::ReturnNothing);
     if (!found)
         throw errors::invalidObject(writtenName(name));
-    if (found->schema == QLatin1String("temp"))
+    if (found->system && found->object.name == QLatin1String("sysprocesses"))
         m_usesProcesses = true;
     m_tables.push_back(std::move(*found));
     return m_tables.back();

@@ -7,6 +7,7 @@
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
+#include "tsql/executor/triggers.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
 
@@ -70,6 +71,7 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
         throw errors::statementNotSupported(QStringLiteral("UPDATE of a view"));
 
     QStringList assignments;
+    QStringList setColumns;
     for (const auto &set : statement.sets) {
         if (!set.variable.isEmpty())
             throw errors::undeclaredVariable(set.variable);
@@ -83,6 +85,7 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
                                   ? defaultExpression(translator, *column)
                                   : storeExpression(translator.expression(*set.value, &scope), *column);
         assignments << quoteName(column->name) + QStringLiteral(" = ") + value;
+        setColumns << column->name;
     }
     QStringList conditions;
     for (const auto *join : plan.joins)
@@ -90,12 +93,15 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
     if (statement.where)
         conditions << translator.condition(*statement.where, &scope);
 
-    QString sql = QStringLiteral("UPDATE %1 AS %2 SET %3")
-                      .arg(table.sqliteName(), quoteName(plan.alias), assignments.join(QStringLiteral(", ")));
-    if (!plan.from.isEmpty())
-        sql += QStringLiteral(" FROM ") + plan.from.join(QStringLiteral(", "));
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    const QString from = plan.from.join(QStringLiteral(", "));
+    const QString sql = QStringLiteral("UPDATE %1 AS %2 SET %3%4%5")
+                            .arg(table.sqliteName(), quoteName(plan.alias), assignments.join(QStringLiteral(", ")),
+                                 from.isEmpty() ? QString() : QStringLiteral(" FROM ") + from, where);
+    // The same rows as a query, for the triggers' deleted table.
+    const QString targetRows = QStringLiteral("SELECT %1.rowid FROM %2 AS %1%3%4")
+                                   .arg(quoteName(plan.alias), table.sqliteName(),
+                                        from.isEmpty() ? QString() : QStringLiteral(", ") + from, where);
     if (translator.usesProcesses())
         context.session.refreshProcesses();
 
@@ -107,12 +113,16 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
         update.run();
         updated = connection.changes();
     };
-    try {
-        run();
-    } catch (const storage::SqliteError &error) {
-        throw dataChangeError(context, table, error, QStringLiteral("UPDATE"), run);
-    }
-    context.rowsAffected(updated);
+    auto statementRun = [&] {
+        try {
+            run();
+        } catch (const storage::SqliteError &error) {
+            throw dataChangeError(context, table, error, QStringLiteral("UPDATE"), run);
+        }
+        return updated;
+    };
+    context.rowsAffected(
+        runWithTriggers(context, {table, TriggerEvent::Update, targetRows, setColumns}, statementRun));
 }
 
 } // namespace tsql::executor

@@ -76,6 +76,8 @@ void runDropModule(ExecContext &context, const ast::DropModuleStatement &stateme
     if (statement.type == ast::DropModuleStatement::Type::Procedure
         || statement.type == ast::DropModuleStatement::Type::Function)
         return dropModules(context, statement);
+    if (statement.type == ast::DropModuleStatement::Type::Trigger)
+        return runDropTrigger(context, statement);
     if (statement.type != ast::DropModuleStatement::Type::View)
         throw errors::statementNotSupported(QStringLiteral("DROP TRIGGER"));
     Translator translator(context);

@@ -115,6 +115,11 @@ Error truncateObjectMissing(const QString &object)
                                "permissions.").arg(object));
 }
 
+Error invalidForOperation(const QString &object)
+{
+    return make(8197, 16, QStringLiteral("The object '%1' does not exist or is invalid for this operation.").arg(object), 4);
+}
+
 Error columnNotInTable(const QString &operation, const QString &column, const QString &table)
 {
     return make(4924, 16,
@@ -230,6 +235,11 @@ Error functionArgRange(const QString &function, int minArgs, int maxArgs)
 Error undeclaredVariable(const QString &variable)
 {
     return make(137, 15, QStringLiteral("Must declare the scalar variable \"%1\".").arg(variable), 2);
+}
+
+Error undeclaredTableVariable(const QString &variable)
+{
+    return make(1087, 15, QStringLiteral("Must declare the table variable \"%1\".").arg(variable), 2);
 }
 
 Error nameNotPermitted(const QString &name)
@@ -890,6 +900,38 @@ Error nestingTooDeep()
 Error viewColumnWithoutName(int ordinal)
 {
     return make(4511, 16, QStringLiteral("Create View or Function failed because no column name was specified for column %1.").arg(ordinal));
+}
+
+Error cursorAlreadyOpen()
+{
+    return make(16905, 16, QStringLiteral("The cursor is already open."));
+}
+
+Error cursorFetchType(const QString &direction)
+{
+    return make(16911, 16, QStringLiteral("fetch: The fetch type %1 cannot be used with forward only cursors.").arg(direction));
+}
+
+Error cursorExists(const QString &cursor)
+{
+    return make(16915, 16, QStringLiteral("A cursor with the name '%1' already exists.").arg(cursor));
+}
+
+Error cursorMissing(const QString &cursor)
+{
+    return make(16916, 16, QStringLiteral("A cursor with the name '%1' does not exist.").arg(cursor));
+}
+
+Error cursorNotOpen()
+{
+    return make(16917, 16, QStringLiteral("Cursor is not open."));
+}
+
+Error cursorFetchIntoMismatch()
+{
+    return make(16924, 16,
+                QStringLiteral("Cursorfetch: The number of variables declared in the INTO list must match that of "
+                               "selected columns."));
 }
 
 } // namespace tsql::errors

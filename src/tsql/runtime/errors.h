@@ -31,6 +31,7 @@ Error duplicateColumnName(const QString &column, const QString &table);  // 2705
 Error columnNotInTarget(const QString &column);                          // 1911
 Error cannotFindObject(const QString &object);                           // 4902
 Error truncateObjectMissing(const QString &object);                      // 4701
+Error invalidForOperation(const QString &object);                        // 8197 (CREATE TRIGGER ON)
 // operation: "ALTER TABLE ALTER COLUMN" or "ALTER TABLE DROP COLUMN".
 Error columnNotInTable(const QString &operation, const QString &column, const QString &table); // 4924
 Error objectDependsOnColumn(const QString &object, const QString &column);                    // 5074
@@ -53,6 +54,7 @@ Error notBuiltinFunction(const QString &function);                       // 195
 Error functionArgCount(const QString &function, int count);              // 174
 Error functionArgRange(const QString &function, int minArgs, int maxArgs); // 189
 Error undeclaredVariable(const QString &variable);                       // 137
+Error undeclaredTableVariable(const QString &variable);                  // 1087
 Error nameNotPermitted(const QString &name);                             // 128
 Error nonBooleanCondition(const QString &near);                          // 4145
 Error invalidDatePart(const QString &datepart, const QString &function); // 155
@@ -186,5 +188,11 @@ Error identityType(const QString &column);                               // 2749
 Error indexDependsOnColumn(const QString &index, const QString &column); // 5074
 Error nestingTooDeep();                                                  // 217
 Error viewColumnWithoutName(int ordinal);                                // 4511
+Error cursorAlreadyOpen();                                               // 16905
+Error cursorFetchType(const QString &direction);                         // 16911 (forward-only cursor)
+Error cursorExists(const QString &cursor);                               // 16915
+Error cursorMissing(const QString &cursor);                              // 16916
+Error cursorNotOpen();                                                   // 16917
+Error cursorFetchIntoMismatch();                                         // 16924
 
 } // namespace tsql::errors

@@ -26,6 +26,8 @@ QString AttachedDatabases::schemaFor(int dbid, const QString &fileName)
 {
     if (dbid == 1)
         return QStringLiteral("main");
+    if (dbid == kTempdbId)
+        return QStringLiteral("temp");
     const QString alias = aliasOf(dbid);
     auto it = m_lastUse.find(dbid);
     if (it != m_lastUse.end()) {

@@ -1,6 +1,7 @@
 // The SQLite connection of one session: master is the main schema, every
 // other database is attached on demand under the alias "db<dbid>", at most
-// kMaxAttached at once (the least recently used one is detached).
+// kMaxAttached at once (the least recently used one is detached). tempdb is
+// the connection's own temp schema.
 #pragma once
 
 #include "tsql/storage/sqlite_db.h"
@@ -14,6 +15,7 @@ namespace tsql::storage {
 class AttachedDatabases {
 public:
     static constexpr int kMaxAttached = 10;
+    static constexpr int kTempdbId = 2;
 
     // Opens master of the data folder. Throws SqliteError.
     explicit AttachedDatabases(const QString &dataDir);
@@ -21,7 +23,8 @@ public:
     Connection &connection() { return m_connection; }
 
     // Schema alias under which the database's file is reachable, attaching
-    // (and initialising) the file first when needed. dbid 1 is master ("main").
+    // (and initialising) the file first when needed. dbid 1 is master ("main"),
+    // kTempdbId is "temp".
     QString schemaFor(int dbid, const QString &fileName);
     // Detaches the database if attached (before its file is deleted).
     void detach(int dbid);

@@ -71,6 +71,17 @@ void initDatabaseFile(Connection &connection, bool isMaster)
     }
 }
 
+void initTempCatalogue(Connection &connection)
+{
+    QString sql = resourceText(QStringLiteral("database.sql"));
+    sql.replace(QStringLiteral("CREATE TABLE IF NOT EXISTS "), QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS "));
+    sql.replace(QStringLiteral("INDEX IF NOT EXISTS "), QStringLiteral("INDEX IF NOT EXISTS temp."));
+    connection.exec(sql);
+    for (const auto &view : systemViews())
+        if (view.scope == SystemView::Scope::Database)
+            connection.exec(systemViewDefinition(view, true));
+}
+
 void createDataFolder(const QString &dataDir, const QString &saPassword, int serverVersion)
 {
     if (!QDir().mkpath(dataDir))

@@ -19,6 +19,10 @@ void createDataFolder(const QString &dataDir, const QString &saPassword, int ser
 // database file when they are missing or from an older version.
 void initDatabaseFile(Connection &connection, bool isMaster);
 
+// Creates the catalogue tables and database views in the connection's temp
+// schema: the session's own tempdb, holding #temp tables and table variables.
+void initTempCatalogue(Connection &connection);
+
 // File name (inside the folder) for a new database.
 QString databaseFileName(const QString &dataDir, const QString &name, int dbid);
 

@@ -227,7 +227,7 @@ const SystemView *findSystemView(const QString &name)
     return nullptr;
 }
 
-QString systemViewDefinition(const SystemView &view)
+QString systemViewDefinition(const SystemView &view, bool temporary)
 {
     QStringList columns;
     if (view.scope == SystemView::Scope::Session) {
@@ -239,8 +239,8 @@ QString systemViewDefinition(const SystemView &view)
     for (const auto &column : view.columns)
         columns << QStringLiteral("%1 AS %2").arg(QLatin1String(column.expression),
                                                  quoteName(QLatin1String(column.name)));
-    return QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3")
-        .arg(quoteName(QLatin1String(view.name)), columns.join(QLatin1String(", ")),
+    return QStringLiteral("CREATE %1VIEW %2 AS SELECT %3 FROM %4")
+        .arg(temporary ? QStringLiteral("TEMP ") : QString(), quoteName(QLatin1String(view.name)), columns.join(QLatin1String(", ")),
              QLatin1String(view.from));
 }
 

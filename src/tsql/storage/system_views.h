@@ -30,8 +30,9 @@ struct SystemView {
 const std::vector<SystemView> &systemViews();
 const SystemView *findSystemView(const QString &name);
 
-// CREATE VIEW (or CREATE TEMP TABLE for Session scope) text of a view.
-QString systemViewDefinition(const SystemView &view);
+// CREATE VIEW (or CREATE TEMP TABLE for Session scope) text of a view;
+// temporary: a CREATE TEMP VIEW over the temp schema's catalogue (tempdb).
+QString systemViewDefinition(const SystemView &view, bool temporary = false);
 
 // Version of the view definitions; files with an older one get them anew.
 constexpr int kSystemViewsVersion = 1;

@@ -15,6 +15,8 @@ namespace {
 
 // A transfer that moves no byte for this long fails.
 constexpr int kStallTimeoutMs = 60000;
+// Bytes a download holds in memory before it is written to its file.
+constexpr qint64 kDownloadBuffer = 256 * 1024;
 
 void Wait(QNetworkReply *reply)
 {
@@ -146,6 +148,7 @@ void WebClient::Download(const QString &url, const QString &fileName, const Prog
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw WebError(QStringLiteral("%1: %2").arg(fileName, file.errorString()), 0);
     const std::unique_ptr<QNetworkReply> reply = m->send("GET", url);
+    reply->setReadBufferSize(kDownloadBuffer);
     QString writeError;
     qint64 received = 0;
     const auto drain = [&] {

@@ -163,6 +163,7 @@ TEST_F(BrekoDataGunTest, ChosenCompanyAloneThenAllAfterDelete)
     EXPECT_EQ(preparedDatabases(), QStringList{QStringLiteral("BETA2024")});
     EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("BİTTİ"));
     EXPECT_EQ(child<QProgressBar>("ProgressBar1")->value(), 150);
+    SaveScreenshot(*window, QStringLiteral("FBrekoDataGun-run"));
 
     for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
         SCOPED_TRACE(key);

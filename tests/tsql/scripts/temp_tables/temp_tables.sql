@@ -1,0 +1,33 @@
+-- case temp-1.1: the usual guard, create, fill from a query, change, read
+USE master
+CREATE DATABASE FIRMA
+GO
+USE FIRMA
+CREATE TABLE STOK (STOK_KOD varchar(25) NOT NULL, MIKTAR int NULL)
+INSERT INTO STOK VALUES ('A1', 5), ('B2', 0), ('C3', 7)
+GO
+IF OBJECT_ID('tempdb..#TMP') IS NOT NULL DROP TABLE #TMP
+CREATE TABLE #TMP (KOD varchar(25) NOT NULL CONSTRAINT PK_TMP PRIMARY KEY, ADET int NULL)
+INSERT INTO #TMP (KOD, ADET) SELECT STOK_KOD, MIKTAR FROM STOK WHERE MIKTAR > 0
+UPDATE #TMP SET ADET = ADET * 10 WHERE KOD = 'A1'
+DELETE FROM #TMP WHERE KOD = 'C3'
+SELECT t.KOD, t.ADET, s.MIKTAR FROM #TMP t JOIN STOK s ON s.STOK_KOD = t.KOD
+SELECT CASE WHEN OBJECT_ID('tempdb..#TMP') IS NULL THEN 'yok' ELSE 'var' END AS DURUM
+SELECT COUNT(*) AS KOLON FROM tempdb..syscolumns WHERE id = OBJECT_ID('tempdb..#TMP')
+GO
+-- case temp-1.2: the temporary table is not an object of the current database
+SELECT COUNT(*) AS ADET FROM sysobjects WHERE name = '#TMP'
+GO
+-- case temp-1.3: duplicate key and a second CREATE of the same name
+INSERT INTO #TMP VALUES ('A1', 1)
+CREATE TABLE #TMP (X int)
+GO
+-- case temp-1.4: SELECT ... INTO #t, then DROP; afterwards the name is gone
+SELECT STOK_KOD, MIKTAR INTO #KOPYA FROM STOK WHERE MIKTAR = 0
+SELECT * FROM #KOPYA
+DROP TABLE #KOPYA
+GO
+SELECT * FROM #KOPYA
+GO
+SELECT CASE WHEN OBJECT_ID('tempdb..#KOPYA') IS NULL THEN 'yok' ELSE 'var' END AS DURUM
+GO
