@@ -70,8 +70,7 @@ TEST_F(ConnectionTest, RefusalsCarryServerNumberAndText)
     }
 }
 
-// Disabled until the engine runs BEGIN/COMMIT/ROLLBACK TRANSACTION (it answers 40517).
-TEST_F(ConnectionTest, DISABLED_TransactionsAndSharing)
+TEST_F(ConnectionTest, TransactionsAndSharing)
 {
     Statement s(connection);
     s.setText("CREATE TABLE T (ID int NOT NULL)");

@@ -93,8 +93,7 @@ TEST_F(TableTest, AppendThenEditFirstRow)
     EXPECT_TRUE(t.value(0, "ADR1").isNull());
 }
 
-// Disabled until the engine runs BEGIN/COMMIT/ROLLBACK TRANSACTION (it answers 40517).
-TEST_F(TableTest, DISABLED_PessimisticLockHoldsATransactionUntilPost)
+TEST_F(TableTest, PessimisticLockHoldsATransactionUntilPost)
 {
     run("CREATE TABLE FIRKIM (EADI varchar(10) NULL)");
     Table t(connection, "FIRKIM");

@@ -194,8 +194,7 @@ TEST_F(DriverTest, ErrorsCarryNumberAndText)
     }
 }
 
-// Disabled until the engine runs BEGIN/COMMIT/ROLLBACK TRANSACTION (it answers 40517).
-TEST_F(DriverTest, DISABLED_TransactionsCommitAndRollBack)
+TEST_F(DriverTest, TransactionsCommitAndRollBack)
 {
     DriverConnection c(server());
     QSqlQuery q(c.db());

@@ -131,6 +131,9 @@ std::vector<DatabaseInfo> Catalog::databases() const
 
 QString Catalog::schemaOf(const DatabaseInfo &database) const
 {
+    // A transaction keeps the databases attached when it began.
+    if (m_databases.inTransaction() && !m_databases.isAttached(database.dbid))
+        throw errors::databaseOutsideTransaction(database.name, storage::AttachedDatabases::kMaxAttached);
     return m_databases.schemaFor(database.dbid, database.fileName);
 }
 

@@ -19,7 +19,7 @@ namespace {
 LoginInfo checkLogin(storage::Connection &master, const QString &login, const QString &password)
 {
     storage::Statement row(master.handle(),
-                           QStringLiteral("SELECT name, password, dbname, language, sysadmin, dbcreator "
+                           QStringLiteral("SELECT name, password, dbname, language, sysadmin, dbcreator, securityadmin "
                                           "FROM main.nv_logins WHERE key = ?"));
     row.bindText(1, storage::nameKey(login));
     if (!row.step() || !storage::verifyPassword(password, row.text(1)))
@@ -30,6 +30,7 @@ LoginInfo checkLogin(storage::Connection &master, const QString &login, const QS
     info.language = row.text(3);
     info.sysadmin = row.integer(4) != 0;
     info.dbcreator = row.integer(5) != 0;
+    info.securityadmin = row.integer(6) != 0;
     return info;
 }
 

@@ -22,12 +22,20 @@ struct SessionOptions {
     bool ansiNulls = true;
     bool quotedIdentifier = true;
     bool concatNullYieldsNull = true;
+    bool xactAbort = false;
+};
+
+// The user transaction of a session; its depth (@@TRANCOUNT) is settings.tranCount.
+struct TransactionState {
+    QString name;            // of the outermost BEGIN TRAN, empty when unnamed
+    QStringList savepoints;  // SAVE TRAN names, oldest first
 };
 
 struct LoginInfo {
     QString name;
     bool sysadmin = false;
     bool dbcreator = false;
+    bool securityadmin = false;
     QString defaultDatabase;
     QString language;
 };
@@ -57,6 +65,7 @@ public:
     SessionSettings settings;
     SessionOptions options;
     LoginInfo login;
+    TransactionState transaction;
     int spid = 0;
     std::optional<qint64> lastIdentity; // SCOPE_IDENTITY()
     ModuleState modules;

@@ -5,6 +5,7 @@
 // the second list. Statements already done stay done. Inside BEGIN TRY an
 // error goes to the CATCH block instead, except the second kind raised in
 // the TRY's own batch or module (SQL Server finds those when it compiles it).
+// An open transaction stays open unless XACT_ABORT is on.
 #include "tsql/executor/batch.h"
 
 #include "tsql/executor/error_chain.h"
@@ -15,6 +16,7 @@
 #include "tsql/executor/cursors.h"
 #include "tsql/executor/table_variables.h"
 #include "tsql/executor/thrown_error.h"
+#include "tsql/executor/transaction.h"
 #include "tsql/parser/parser.h"
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
@@ -35,7 +37,7 @@ struct CaughtError {
 
 bool abortsBatch(int number)
 {
-    static const int numbers[] = {207, 208, 209, 4104, 137, 1087, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 156, 105,
+    static const int numbers[] = {207, 208, 209, 4104, 137, 1087, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 155, 156, 105,
                                   134, 141, 178, 4121, 313, 217};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
@@ -62,6 +64,7 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     if (context.session.modules.cancelRequested)
         throw BatchCancelled{};
     context.session.settings.lastError = message.number;
+    syncTransaction(context.session);
     if (context.raiseErrors)
         throw Error(message);
     const bool compile = abortsBatch(message.number);
@@ -73,6 +76,11 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     context.output.items.push_back(std::move(item));
     if (dataChange && !compileError(message.number))
         context.info(3621, QStringLiteral("The statement has been terminated."));
+    // Under SET XACT_ABORT ON every error rolls the transaction back and ends the batch.
+    if (context.session.options.xactAbort && message.isError()) {
+        rollbackAll(context.session);
+        throw BatchAborted{};
+    }
     if (endsBatch)
         throw BatchAborted{};
 }
@@ -140,6 +148,13 @@ void runLeaf(ExecContext &context, const ast::Statement &statement)
     case K::Raiserror: return runRaiserror(context, *statement.as<ast::RaiserrorStatement>());
     case K::Throw: return runThrow(context, *statement.as<ast::ThrowStatement>());
     case K::Grant: return;
+    case K::Transaction: return runTransaction(context, *statement.as<ast::TransactionStatement>());
+    case K::Execute: return runExecute(context, *statement.as<ast::ExecuteStatement>());
+    case K::CreateLogin: return runCreateLogin(context, *statement.as<ast::CreateLoginStatement>());
+    case K::AlterLogin: return runAlterLogin(context, *statement.as<ast::AlterLoginStatement>());
+    case K::DropLogin: return runDropLogin(context, *statement.as<ast::DropLoginStatement>());
+    case K::BackupLog: return runBackupLog(context, *statement.as<ast::BackupLogStatement>());
+    case K::Dbcc: return runDbcc(context, *statement.as<ast::DbccStatement>());
     default: throw unsupportedStatement(statement);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "tsql/engine/server_state.h"
 #include "tsql/executor/error_chain.h"
+#include "tsql/executor/transaction.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/data_folder.h"
 #include "tsql/storage/name_key.h"
@@ -45,6 +46,7 @@ bool knownOption(const QString &option)
 void runCreateDatabase(ExecContext &context, const ast::CreateDatabaseStatement &statement)
 {
     auto &session = context.session;
+    refuseInTransaction(session, QStringLiteral("CREATE DATABASE"));
     if (!session.login.sysadmin && !session.login.dbcreator)
         throw errors::permissionDenied(QStringLiteral("CREATE DATABASE"), QStringLiteral("master"));
     if (session.catalog().database(statement.name, catalog::OnMissing::ReturnNothing))
@@ -85,6 +87,7 @@ void runCreateDatabase(ExecContext &context, const ast::CreateDatabaseStatement 
 void runDropDatabase(ExecContext &context, const ast::DropDatabaseStatement &statement)
 {
     auto &session = context.session;
+    refuseInTransaction(session, QStringLiteral("DROP DATABASE"));
     for (const QString &name : statement.names) {
         const auto database = session.catalog().database(name, catalog::OnMissing::ReturnNothing);
         if (!database || database->dbid == 1) {
@@ -108,6 +111,7 @@ void runDropDatabase(ExecContext &context, const ast::DropDatabaseStatement &sta
 void runAlterDatabase(ExecContext &context, const ast::AlterDatabaseStatement &statement)
 {
     auto &session = context.session;
+    refuseInTransaction(session, QStringLiteral("ALTER DATABASE"));
     const auto database = statement.current
                               ? std::optional<catalog::DatabaseInfo>(session.database())
                               : session.catalog().database(statement.name, catalog::OnMissing::ReturnNothing);

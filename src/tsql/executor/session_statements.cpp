@@ -37,6 +37,8 @@ void setFlag(SessionOptions &options, const QString &name, bool on)
         options.quotedIdentifier = on;
     else if (name == QLatin1String("CONCAT_NULL_YIELDS_NULL"))
         options.concatNullYieldsNull = on;
+    else if (name == QLatin1String("XACT_ABORT"))
+        options.xactAbort = on;
 }
 
 } // namespace

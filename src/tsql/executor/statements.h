@@ -38,6 +38,13 @@ void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatem
 void runSetVariable(ExecContext &context, const ast::SetVariableStatement &statement);
 void runRaiserror(ExecContext &context, const ast::RaiserrorStatement &statement);
 void runThrow(ExecContext &context, const ast::ThrowStatement &statement);
+void runTransaction(ExecContext &context, const ast::TransactionStatement &statement);
+void runExecute(ExecContext &context, const ast::ExecuteStatement &statement);
+void runCreateLogin(ExecContext &context, const ast::CreateLoginStatement &statement);
+void runAlterLogin(ExecContext &context, const ast::AlterLoginStatement &statement);
+void runDropLogin(ExecContext &context, const ast::DropLoginStatement &statement);
+void runBackupLog(ExecContext &context, const ast::BackupLogStatement &statement);
+void runDbcc(ExecContext &context, const ast::DbccStatement &statement);
 
 // Evaluates a predicate (IF, WHILE) in one SQLite query.
 bool evaluateCondition(ExecContext &context, const ast::Expr &condition);

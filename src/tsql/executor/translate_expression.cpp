@@ -208,7 +208,7 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         if (name == QLatin1String("@@DATEFIRST"))
             return {QStringLiteral("t_datefirst()"), SqlType::of(TypeId::TinyInt), false, {}};
         if (name == QLatin1String("@@TRANCOUNT"))
-            return {QStringLiteral("0"), SqlType::of(TypeId::Int), false, {}};
+            return {QStringLiteral("t_trancount()"), SqlType::of(TypeId::Int), false, {}};
         if (name == QLatin1String("@@VERSION"))
             return {quoteString(versionText(m_context.session.settings.serverVersion)),
                     SqlType::character(TypeId::NVarChar, 300), false, {}};

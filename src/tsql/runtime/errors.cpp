@@ -535,6 +535,71 @@ Error scaleAbovePrecision()
     return make(192, 16, QStringLiteral("The scale must be less than or equal to the precision."));
 }
 
+// ---- Transactions ----
+
+Error commitWithoutBegin()
+{
+    return make(3902, 16, QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+}
+
+Error rollbackWithoutBegin()
+{
+    return make(3903, 16, QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+}
+
+Error noSuchSavepoint(const QString &name)
+{
+    return make(6401, 16,
+                QStringLiteral("Cannot roll back %1. No transaction or savepoint of that name was found.").arg(name));
+}
+
+Error saveWithoutTransaction()
+{
+    return make(628, 16, QStringLiteral("Cannot issue SAVE TRANSACTION when there is no active transaction."));
+}
+
+Error notInTransaction(const QString &statement)
+{
+    return make(226, 16, QStringLiteral("%1 statement not allowed within multi-statement transaction.").arg(statement));
+}
+
+Error databaseOutsideTransaction(const QString &database, int limit)
+{
+    return make(40517, 16,
+                QStringLiteral("Database '%1' cannot be opened inside a transaction that already uses %2 databases.")
+                    .arg(database)
+                    .arg(limit));
+}
+
+// ---- Procedures ----
+
+Error namedArgumentsFollow(int position)
+{
+    return make(119, 15,
+                QStringLiteral("Must pass parameter number %1 and subsequent parameters as '@name = value'. After the "
+                               "form '@name = value' has been used, all subsequent parameters must be passed in the "
+                               "form '@name = value'.")
+                    .arg(position));
+}
+
+Error tooManyArguments(const QString &procedure)
+{
+    return make(8144, 16, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(procedure));
+}
+
+Error notAParameter(const QString &parameter, const QString &procedure)
+{
+    return make(8145, 16, QStringLiteral("%1 is not a parameter for procedure %2.").arg(parameter, procedure));
+}
+
+Error parameterNotSupplied(const QString &procedure, const QString &parameter)
+{
+    return make(201, 16,
+                QStringLiteral("Procedure or function '%1' expects parameter '%2', which was not supplied.")
+                    .arg(procedure, parameter),
+                4);
+}
+
 // ---- Server, logins and databases ----
 
 Error variableAlreadyDeclared(const QString &variable)
@@ -702,11 +767,72 @@ Error loginExists(const QString &login)
     return make(15025, 16, QStringLiteral("The server principal '%1' already exists.").arg(login), 2);
 }
 
-Error loginMissing(const QString &login)
+Error loginMissing(const QString &verb, const QString &login)
 {
     return make(15151, 16,
-                QStringLiteral("Cannot find the login '%1', because it does not exist or you do not have permission.")
-                    .arg(login));
+                QStringLiteral("Cannot %1 the login '%2', because it does not exist or you do not have permission.")
+                    .arg(verb, login));
+}
+
+Error noPermission()
+{
+    return make(15247, 16, QStringLiteral("User does not have permission to perform this action."));
+}
+
+Error invalidLanguageName(const QString &language)
+{
+    return make(15033, 16, QStringLiteral("'%1' is not a valid official language name.").arg(language));
+}
+
+Error notAValidLogin(const QString &login)
+{
+    return make(15007, 16, QStringLiteral("'%1' is not a valid login or you do not have permission.").arg(login));
+}
+
+Error notAFixedRole(const QString &role)
+{
+    return make(15412, 11, QStringLiteral("'%1' is not a known fixed role.").arg(role));
+}
+
+Error noSuchDatabase(const QString &database)
+{
+    return make(15010, 16,
+                QStringLiteral("The database '%1' does not exist. Use sp_helpdb to show available databases.")
+                    .arg(database));
+}
+
+Error invalidCompatibilityLevel(const QString &levels)
+{
+    return make(15048, 16, QStringLiteral("Valid values of the database compatibility level are %1.").arg(levels));
+}
+
+Error noSuchDatabaseOption(const QString &option)
+{
+    return make(15011, 16,
+                QStringLiteral("Database option '%1' does not exist. Specify a valid database option.").arg(option));
+}
+
+Error dbOptionUsage()
+{
+    return make(15241, 16, QStringLiteral("Usage: sp_dboption [dbname [,optname [,'true' | 'false']]]"));
+}
+
+Error unknownBackupOption(const QString &option)
+{
+    return make(155, 15, QStringLiteral("'%1' is not a recognized BACKUP option.").arg(option));
+}
+
+Error backupInTransaction()
+{
+    return make(3021, 16, QStringLiteral("Cannot perform a backup or restore operation within a transaction."));
+}
+
+Error fileNotFound(const QString &file, const QString &database)
+{
+    return make(8985, 16,
+                QStringLiteral("Could not locate file '%1' for database '%2' in sys.database_files. The file either "
+                               "does not exist, or was dropped.")
+                    .arg(file, database));
 }
 
 // ---- Executor ----

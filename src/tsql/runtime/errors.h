@@ -146,7 +146,33 @@ Error unknownLanguage(const QString &language);                          // 2740
 Error invalidDateFormat(const QString &format);                          // 2741
 Error dateFirstOutOfRange(int value);                                    // 2742
 Error loginExists(const QString &login);                                 // 15025
-Error loginMissing(const QString &login);                                // 15151
+// verb: "alter", "drop" ...
+Error loginMissing(const QString &verb, const QString &login);           // 15151
+Error noPermission();                                                    // 15247
+Error invalidLanguageName(const QString &language);                      // 15033
+Error notAValidLogin(const QString &login);                              // 15007
+Error notAFixedRole(const QString &role);                                // 15412
+Error noSuchDatabase(const QString &database);                           // 15010 (system procedures)
+Error invalidCompatibilityLevel(const QString &levels);                  // 15048, levels "100, 110, or 120"
+Error noSuchDatabaseOption(const QString &option);                       // 15011
+Error dbOptionUsage();                                                   // 15241
+Error unknownBackupOption(const QString &option);                        // 155
+Error backupInTransaction();                                             // 3021
+Error fileNotFound(const QString &file, const QString &database);        // 8985
+
+// ---- Transactions ----
+Error commitWithoutBegin();                                              // 3902
+Error rollbackWithoutBegin();                                            // 3903
+Error noSuchSavepoint(const QString &name);                              // 6401
+Error saveWithoutTransaction();                                          // 628
+Error notInTransaction(const QString &statement);                        // 226, e.g. "CREATE DATABASE"
+Error databaseOutsideTransaction(const QString &database, int limit);    // 40517 (engine limit)
+
+// ---- Procedures ----
+Error namedArgumentsFollow(int position);                                // 119
+Error tooManyArguments(const QString &procedure);                        // 8144
+Error notAParameter(const QString &parameter, const QString &procedure); // 8145
+Error parameterNotSupplied(const QString &procedure, const QString &parameter); // 201
 
 // ---- Executor ----
 Error orderByPositionOutOfRange(const QString &position);                // 108

@@ -79,6 +79,7 @@ void fnLanguage(Call &call);
 void fnDateFirst(Call &call);
 void fnRowCount(Call &call);
 void fnError(Call &call);
+void fnTranCount(Call &call);
 void fnDbName(Call &call);
 void fnSUserSName(Call &call);
 

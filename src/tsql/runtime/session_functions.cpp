@@ -61,6 +61,7 @@ void fnLanguage(Call &call) { call.resultText(call.settings().language); }
 void fnDateFirst(Call &call) { call.resultInteger(call.settings().dateFirst); }
 void fnRowCount(Call &call) { call.resultInteger(call.settings().rowCount); }
 void fnError(Call &call) { call.resultInteger(call.settings().lastError); }
+void fnTranCount(Call &call) { call.resultInteger(call.settings().tranCount); }
 void fnDbName(Call &call) { call.resultText(call.settings().databaseName); }
 void fnSUserSName(Call &call) { call.resultText(call.settings().loginName); }
 

@@ -23,6 +23,7 @@ struct SessionSettings {
     int serverVersion = 16;                            // emulated major version
     qint64 rowCount = 0;                               // @@ROWCOUNT
     int lastError = 0;                                 // @@ERROR
+    int tranCount = 0;                                 // @@TRANCOUNT
     // Clock of GETDATE(); the system clock when empty (tests replace it).
     std::function<QDateTime()> clock;
 

@@ -53,6 +53,11 @@ QString AttachedDatabases::schemaFor(int dbid, const QString &fileName)
     return alias;
 }
 
+bool AttachedDatabases::inTransaction() const
+{
+    return !sqlite3_get_autocommit(m_connection.handle());
+}
+
 void AttachedDatabases::detach(int dbid)
 {
     if (m_lastUse.erase(dbid) == 0)

@@ -29,6 +29,12 @@ public:
     // Detaches the database if attached (before its file is deleted).
     void detach(int dbid);
 
+    bool isAttached(int dbid) const { return dbid == 1 || m_lastUse.count(dbid) != 0; }
+    // True while the connection has an open transaction: SQLite can then
+    // neither attach nor detach.
+    bool inTransaction() const;
+    bool full() const { return int(m_lastUse.size()) >= kMaxAttached; }
+
 private:
     QString m_dataDir;
     Connection m_connection;
