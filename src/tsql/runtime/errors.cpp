@@ -827,6 +827,48 @@ Error backupInTransaction()
     return make(3021, 16, QStringLiteral("Cannot perform a backup or restore operation within a transaction."));
 }
 
+Error objectNotFoundForPermission(const QString &object)
+{
+    return make(15151, 16,
+                QStringLiteral("Cannot find the object '%1', because it does not exist or you do not have permission.")
+                    .arg(object));
+}
+
+Error renameAmbiguous(const QString &type)
+{
+    return make(15248, 11,
+                QStringLiteral("Either the parameter @objname is ambiguous or the claimed @objtype (%1) is wrong.")
+                    .arg(type));
+}
+
+Error renameItemMissing(const QString &name, const QString &database, const QString &type)
+{
+    return make(15225, 11,
+                QStringLiteral("No item by the name of '%1' could be found in the current database '%2', given that "
+                               "@itemtype was input as '%3'.")
+                    .arg(name, database, type));
+}
+
+Error renameInUse(const QString &name, const QString &kind)
+{
+    return make(15335, 11,
+                QStringLiteral("Error: The new name '%1' is already in use as a %2 name and would cause a duplicate "
+                               "that is not permitted.")
+                    .arg(name, kind));
+}
+
+Error objectNotInDatabase(const QString &object, const QString &database)
+{
+    return make(15009, 16,
+                QStringLiteral("The object '%1' does not exist in database '%2' or is invalid for this operation.")
+                    .arg(object, database));
+}
+
+Error noTextForObject(const QString &object)
+{
+    return make(15197, 16, QStringLiteral("There is no text for object '%1'.").arg(object));
+}
+
 Error fileNotFound(const QString &file, const QString &database)
 {
     return make(8985, 16,

@@ -159,6 +159,12 @@ Error dbOptionUsage();                                                   // 1524
 Error unknownBackupOption(const QString &option);                        // 155
 Error backupInTransaction();                                             // 3021
 Error fileNotFound(const QString &file, const QString &database);        // 8985
+Error objectNotFoundForPermission(const QString &object);                // 15151
+Error renameAmbiguous(const QString &type);                              // 15248
+Error renameItemMissing(const QString &name, const QString &database, const QString &type); // 15225
+Error renameInUse(const QString &name, const QString &kind);             // 15335, kind "column", "object" ...
+Error objectNotInDatabase(const QString &object, const QString &database); // 15009
+Error noTextForObject(const QString &object);                            // 15197
 
 // ---- Transactions ----
 Error commitWithoutBegin();                                              // 3902
