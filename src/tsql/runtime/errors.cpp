@@ -582,11 +582,6 @@ Error namedArgumentsFollow(int position)
                     .arg(position));
 }
 
-Error tooManyArguments(const QString &procedure)
-{
-    return make(8144, 16, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(procedure));
-}
-
 Error notAParameter(const QString &parameter, const QString &procedure)
 {
     return make(8145, 16, QStringLiteral("%1 is not a parameter for procedure %2.").arg(parameter, procedure));
