@@ -45,6 +45,7 @@ void runAlterLogin(ExecContext &context, const ast::AlterLoginStatement &stateme
 void runDropLogin(ExecContext &context, const ast::DropLoginStatement &statement);
 void runBackupLog(ExecContext &context, const ast::BackupLogStatement &statement);
 void runDbcc(ExecContext &context, const ast::DbccStatement &statement);
+void runGrant(ExecContext &context, const ast::GrantStatement &statement);
 
 // Evaluates a predicate (IF, WHILE) in one SQLite query.
 bool evaluateCondition(ExecContext &context, const ast::Expr &condition);

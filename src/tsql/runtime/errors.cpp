@@ -582,11 +582,6 @@ Error namedArgumentsFollow(int position)
                     .arg(position));
 }
 
-Error tooManyArguments(const QString &procedure)
-{
-    return make(8144, 16, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(procedure));
-}
-
 Error notAParameter(const QString &parameter, const QString &procedure)
 {
     return make(8145, 16, QStringLiteral("%1 is not a parameter for procedure %2.").arg(parameter, procedure));
@@ -660,6 +655,11 @@ Error throwNumberOutOfRange(int number)
 Error rethrowOutsideCatch()
 {
     return make(10704, 15, QStringLiteral("To rethrow an error, a THROW statement must be used inside a CATCH block. Insert the THROW statement inside a CATCH block, or add error parameters to the THROW statement."));
+}
+
+Error tooManyArguments(const QString &procedure)
+{
+    return make(8144, 16, QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(procedure), 2);
 }
 
 Error procedureHasNoParameters(const QString &procedure)
@@ -820,6 +820,48 @@ Error unknownBackupOption(const QString &option)
 Error backupInTransaction()
 {
     return make(3021, 16, QStringLiteral("Cannot perform a backup or restore operation within a transaction."));
+}
+
+Error objectNotFoundForPermission(const QString &object)
+{
+    return make(15151, 16,
+                QStringLiteral("Cannot find the object '%1', because it does not exist or you do not have permission.")
+                    .arg(object));
+}
+
+Error renameAmbiguous(const QString &type)
+{
+    return make(15248, 11,
+                QStringLiteral("Either the parameter @objname is ambiguous or the claimed @objtype (%1) is wrong.")
+                    .arg(type));
+}
+
+Error renameItemMissing(const QString &name, const QString &database, const QString &type)
+{
+    return make(15225, 11,
+                QStringLiteral("No item by the name of '%1' could be found in the current database '%2', given that "
+                               "@itemtype was input as '%3'.")
+                    .arg(name, database, type));
+}
+
+Error renameInUse(const QString &name, const QString &kind)
+{
+    return make(15335, 11,
+                QStringLiteral("Error: The new name '%1' is already in use as a %2 name and would cause a duplicate "
+                               "that is not permitted.")
+                    .arg(name, kind));
+}
+
+Error objectNotInDatabase(const QString &object, const QString &database)
+{
+    return make(15009, 16,
+                QStringLiteral("The object '%1' does not exist in database '%2' or is invalid for this operation.")
+                    .arg(object, database));
+}
+
+Error noTextForObject(const QString &object)
+{
+    return make(15197, 16, QStringLiteral("There is no text for object '%1'.").arg(object));
 }
 
 Error fileNotFound(const QString &file, const QString &database)

@@ -123,6 +123,7 @@ Error raiserrorNumberInvalid(int number);                                // 2732
 Error severityNeedsLog();                                                // 2754
 Error throwNumberOutOfRange(int number);                                 // 35100
 Error rethrowOutsideCatch();                                             // 10704
+Error tooManyArguments(const QString &procedure);                        // 8144
 Error procedureHasNoParameters(const QString &procedure);                // 8146
 Error parameterNotOutput(const QString &parameter);                      // 8162
 Error userFunctionNotFound(const QString &first, const QString &name);   // 4121
@@ -158,6 +159,12 @@ Error dbOptionUsage();                                                   // 1524
 Error unknownBackupOption(const QString &option);                        // 155
 Error backupInTransaction();                                             // 3021
 Error fileNotFound(const QString &file, const QString &database);        // 8985
+Error objectNotFoundForPermission(const QString &object);                // 15151
+Error renameAmbiguous(const QString &type);                              // 15248
+Error renameItemMissing(const QString &name, const QString &database, const QString &type); // 15225
+Error renameInUse(const QString &name, const QString &kind);             // 15335, kind "column", "object" ...
+Error objectNotInDatabase(const QString &object, const QString &database); // 15009
+Error noTextForObject(const QString &object);                            // 15197
 
 // ---- Transactions ----
 Error commitWithoutBegin();                                              // 3902
