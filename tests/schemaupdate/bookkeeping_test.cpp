@@ -99,6 +99,7 @@ TEST_F(BookkeepingTest, SetmodulogWritesThroughTheModuleLogProcedure)
                           "@USER VARCHAR(32), @LOG_DETAIL VARCHAR(255) AS "
                           "INSERT INTO MODULOG (NETADDR, NETPROT, MODULNAME, LOGINTIME, USERNAME, MODULVER, LOG_TYPE, "
                           "LOG_DETAIL) VALUES ('A', 'B', @MODUL, GETDATE(), @USER, @MODVER, @LOG_TYPE, @LOG_DETAIL)"));
+        run(kCompany, QStringLiteral("EXEC SP_SET_MODULOGEX 1, 'OTHER', '1.0', '', ''"));
     } catch (const dataaccess::DataAccessError &e) {
         if (e.number() == 40517)
             GTEST_SKIP() << "embedded engine lacks procedures: " << e.text().toStdString();
