@@ -1,6 +1,7 @@
 // Script cases: every tests/tsql/scripts/**/*.sql (pending/ aside) is run by
 // the built navsql on a fresh data folder and its output compared with the
-// .out file beside it; a failure shows a line diff.
+// .out file beside it; a failure shows a line diff. A first line
+// "-- navsql: ARGS" adds navsql arguments (e.g. --server-version 8).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -71,10 +72,13 @@ TEST_P(ScriptCase, OutputAsExpected)
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    QStringList arguments{QStringLiteral("-S"), QStringLiteral("embedded:") + folder.filePath(QStringLiteral("data")),
+                          QStringLiteral("-i"), sql};
+    const QString firstLine = readText(sql).section(u'\n', 0, 0);
+    if (firstLine.startsWith(QStringLiteral("-- navsql: ")))
+        arguments << firstLine.mid(11).trimmed().split(u' ', Qt::SkipEmptyParts);
     QProcess navsql;
-    navsql.start(QStringLiteral(NAVIRKO_BINARY_DIR "/bin/navsql"),
-                 {QStringLiteral("-S"), QStringLiteral("embedded:") + folder.filePath(QStringLiteral("data")),
-                  QStringLiteral("-i"), sql});
+    navsql.start(QStringLiteral(NAVIRKO_BINARY_DIR "/bin/navsql"), arguments);
     ASSERT_TRUE(navsql.waitForFinished(120000)) << "navsql did not finish";
     const QString err = QString::fromUtf8(navsql.readAllStandardError());
     EXPECT_EQ(navsql.exitStatus(), QProcess::NormalExit) << err.toStdString();

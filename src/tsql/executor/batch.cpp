@@ -156,7 +156,7 @@ void runLeaf(ExecContext &context, const ast::Statement &statement)
     case K::SetVariable: return runSetVariable(context, *statement.as<ast::SetVariableStatement>());
     case K::Raiserror: return runRaiserror(context, *statement.as<ast::RaiserrorStatement>());
     case K::Throw: return runThrow(context, *statement.as<ast::ThrowStatement>());
-    case K::Grant: return;
+    case K::Grant: return runGrant(context, *statement.as<ast::GrantStatement>());
     case K::Transaction: return runTransaction(context, *statement.as<ast::TransactionStatement>());
     case K::Execute: return runExecute(context, *statement.as<ast::ExecuteStatement>());
     case K::CreateLogin: return runCreateLogin(context, *statement.as<ast::CreateLoginStatement>());

@@ -21,6 +21,10 @@ const std::vector<SystemProcedure> &registry()
         {"sp_dbcmptlevel", {"@dbname", "@new_cmptlevel"}, 1, 0, sysproc::dbCompatibilityLevel},
         {"sp_dboption", {"@dbname", "@optname", "@optvalue"}, 3, 11, sysproc::dbOption},
         {"sp_helpfile", {"@filename"}, 0, 0, sysproc::helpFile},
+        {"sp_rename", {"@objname", "@newname", "@objtype"}, 2, 0, sysproc::rename},
+        {"sp_helptext", {"@objname", "@columnname"}, 1, 0, sysproc::helpText},
+        {"sp_indexes_rowset", {"@table_name", "@index_name", "@table_schema"}, 1, 0, sysproc::indexesRowset},
+        {"sp_who", {"@loginame"}, 0, 0, sysproc::who},
     };
     return procedures;
 }

@@ -18,4 +18,10 @@ int dbCompatibilityLevel(ExecContext &context, const ProcedureArguments &argumen
 int dbOption(ExecContext &context, const ProcedureArguments &arguments);
 int helpFile(ExecContext &context, const ProcedureArguments &arguments);
 
+// Objects and sessions (sysproc_objects.cpp).
+int rename(ExecContext &context, const ProcedureArguments &arguments);
+int helpText(ExecContext &context, const ProcedureArguments &arguments);
+int indexesRowset(ExecContext &context, const ProcedureArguments &arguments);
+int who(ExecContext &context, const ProcedureArguments &arguments);
+
 } // namespace tsql::executor::sysproc

@@ -29,7 +29,7 @@ public:
     // Detaches the database if attached (before its file is deleted).
     void detach(int dbid);
 
-    bool isAttached(int dbid) const { return dbid == 1 || m_lastUse.count(dbid) != 0; }
+    bool isAttached(int dbid) const { return dbid == 1 || dbid == kTempdbId || m_lastUse.count(dbid) != 0; }
     // True while the connection has an open transaction: SQLite can then
     // neither attach nor detach.
     bool inTransaction() const;
