@@ -1,4 +1,6 @@
 // FirmNav: company administration and schema updates.
+#include "firmadmin/company/open_company_list.h"
+#include "firmadmin/company/update_engine_host.h"
 #include "firmadmin/form_bakim_firm.h"
 #include "firmadmin/update/breko_data_gun.h"
 #include "foundation/edition.h"
@@ -14,6 +16,12 @@ int main(int argc, char *argv[])
     navirko::TFormBakimFirm FormBakimFirm;
     // The update window lives hidden for the whole run.
     navirko::TFBrekoDataGun FBrekoDataGun;
+    // A new company's version steps run in the update window.
+    navirko::UpdateEngineHost updateHost(FBrekoDataGun.engine(), &FBrekoDataGun);
+    navirko::SetCompanyUpdateHost(&updateHost);
+    // Manage mode; the returned name is of no use here.
+    QObject::connect(&FormBakimFirm, &navirko::TFormBakimFirm::companyListRequested,
+                     [] { navirko::OpenCompanyList(0); });
     // Lets the module updater find and end FirmNav before replacing it.
     const navirko::WindowClassAnnouncement announcement(QStringLiteral("TFormBakimFirm"));
     FormBakimFirm.show();

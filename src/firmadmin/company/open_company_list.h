@@ -1,0 +1,16 @@
+// Opening the company list as a modal window.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace navirko {
+
+// Shows the company list in mode 0 (manage) or 1 (select) and returns the
+// FIRMA_ADI chosen in select mode, otherwise the empty text. Without a
+// server in Navirko.ini it warns and ends the program; a registry that
+// cannot be read is shown as an error and the list does not appear.
+QString OpenCompanyList(int mode, QWidget *parent = nullptr);
+
+} // namespace navirko

@@ -1,0 +1,249 @@
+// Saving the company record and creating a company database on the
+// embedded server: derived names, refusals, the whole creation sequence.
+#include "company_fixture.h"
+
+#include "dataaccess/data_access_error.h"
+#include "firmadmin/company/company_record.h"
+#include "firmadmin/company/company_registry.h"
+#include "firmadmin/company/company_save.h"
+#include "firmadmin/company/database_name.h"
+#include "foundation/edition.h"
+
+#include <QSet>
+
+using navirko::CompanyRecord;
+using navirko::CompanyRegistry;
+using navirko::SaveResult;
+
+namespace {
+
+const char *const CompanyTables[] = {
+    "EKIM", "BILPASIF", "BILAKTIF", "BILANCO", "FIS", "FISAYR", "GELIR", "HAZIRACK", "HSPLAN", "MASRAFMR",
+    "NEWFIS", "PARAMETRE", "PROSES", "PROSESM", "SATMAL", "USERK", "GELGIDA", "GELGIDM", "FISRP", "FISRPAYR",
+    "IEBACK", "AALIS", "AALISAYR", "AKSESUAR", "ALIS", "ALISAYR", "ALSIPDET", "ALSIPMAS", "AMBALAJ", "ARAC",
+    "ARACALIS", "ARACSAT", "ARACTES", "ARAMAPER", "ARCAKS", "ARCALSIP", "ARCPRTFY", "ASATIS", "ASATISAY", "AY1",
+    "AYLAR", "BANKA", "BANKAYR", "BANKHRK", "BANKHRKA", "BAYILER", "BAYISTOK", "BINKMX", "CARI", "CARIGRP",
+    "CARIHRK", "CARIHRKM", "CARTYPE", "CLAIMD", "CLAIMDI", "CLAIMDP", "CLAIMM", "CLAIMRET", "CODEKAP", "CSBORAYR",
+    "CSBORDRO", "CSKART", "DEPO", "DEPOHRK", "DOVIZ", "FIRKIM", "ENVAN", "ETIKET", "ETKBAR", "ETKSEVK", "EXPER",
+    "EXPERISC", "EXPERPAR", "FCT", "FIRMALAR", "FISTK", "FISTKAYR", "FONT", "FRT", "FRTFYT", "FYTCLA", "FYTSTOK",
+    "GARANTIP", "GGHESAP", "GGTABLO", "GIDER", "GIDERKOD", "GRNTMTRX", "GRUP", "HASARKOD", "IELSTOK", "IEPLAN",
+    "IEPMEK", "IKIELARC", "IKIEXDET", "IKIEXISC", "IKIEXMAS", "IL", "ILCE", "IPAKET", "IPAKFRT", "IPARCAYR",
+    "ISCILIK", "ISCIUSTA", "ISCIUSTT", "ISEAYRIN", "ISEMRI", "ISKONTO", "ISKORAN", "ISMTRX", "KAMPANYA", "KAMPDOC",
+    "KAMPIE", "KAMPIEAY", "KASA", "KASAHRKT", "KASAMTRX", "KDV", "KOORAFAT", "KOORBYN", "KOORBYN2", "KOORIE",
+    "KORPARF", "KURDEGER", "MARKALAR", "MBILGFRM", "MESLEK", "MODEL", "MODELAKS", "MODELKOD", "MODELRNK", "MOTOR",
+    "MSAYFA", "MUH2GG", "MUSTALIM", "NEWALIS", "NEWARACA", "NEWARACS", "NEWASIPA", "NEWBHRK", "NEWCARI",
+    "NEWCSHRK", "NEWCSNO", "NEWIPAK", "NEWKAMP", "NEWKASA", "NEWMALIM", "NEWMALIY", "NEWMBFRM", "NEWPDI",
+    "NEWPTMUS", "NEWRAND", "NEWSATIS", "NEWSEQNO", "NEWSIPAL", "NEWSPVER", "NEWSREFNO", "NEWSTOK", "NEWTMP",
+    "NOTMER", "NOTSER", "ODEPLAN", "OQ", "OQDET", "OQDGTPL", "OQRENK", "PARACTIP", "PARAFAT", "PARAMET",
+    "PARAMSER", "PARAMUH", "PARMTRX", "PDIDET", "PDIHATAD", "PDIHYER", "PDIMAST", "PEREGIT", "PERIYOT", "PERWORKD",
+    "PERWORKM", "PI", "PNC", "POQ", "POQDET", "POQMAS", "POTANMUS", "PQR", "RANDET", "RANMAST", "rb_field",
+    "rb_folder", "rb_item", "rb_table", "RENK", "RESIMLER", "RIGHTS", "SANZIMAN", "SATIS", "SATISAYR", "SAY2000",
+    "SAYFA", "SAYFALAR", "SEHIR", "SERFAT", "SERFATDT", "SERNOT", "SERRAP", "SGELMRAP", "SIPAKTAR", "SIPKALEM",
+    "SIPMTRX", "SIPONERI", "SONUC", "SRTELRAP", "STKAYMAL", "STKAYTMP", "STOK", "STOK2001", "STOKHRK", "STOKILK",
+    "STOKKOD", "STOKRESM", "STOL", "STTELRAP", "TARIZPAR", "TAVERGI", "TEKLIFD", "TEKLIFM", "TELRAP", "TERCIHLR",
+    "TESTSRS", "TMPMAL", "VERSIPDE", "VERSIPMA", "ULKE", "ZAMANX", "GUNCEL", "KOORFAT", "PRIMFAT", "PRIMFATD",
+    "IKIELSAT", "SASE2MOD", "SASE2YIL",};
+
+class CompanyCreationTest : public navirko::test::CompanyFixture {
+protected:
+    void SetUp() override
+    {
+        CompanyFixture::SetUp();
+        ASSERT_TRUE(registryConnection.connect());
+    }
+
+    // Opens a new record, stores name and year (plus values) and saves it.
+    SaveResult create(CompanyRecord &record, const QString &name, const QString &year,
+                      navirko::RegistryValues values = {})
+    {
+        record.openNew();
+        values.emplace_back(QStringLiteral("YILI"), year);
+        values.emplace_back(QStringLiteral("DATABASE_NAME"), navirko::DatabaseNameOf(name, year));
+        return navirko::SaveCompany(record, values, {QStringLiteral("embedded"), name, year}, prompter, storedName);
+    }
+
+    QVariant registryValue(const QString &name, const QString &field) const
+    {
+        const auto found = rows(QStringLiteral("SELECT %1 FROM FIRMALAR WHERE FIRMA_ADI=N'%2'").arg(field, name), registry());
+        return found.empty() ? QVariant(QStringLiteral("<no row>")) : found[0].value(0);
+    }
+
+    CompanyRegistry registryConnection{prompter};
+    QString storedName;
+};
+
+} // namespace
+
+TEST(DatabaseNameOf, MapsTurkishLettersDropsOthersAndAppendsTheYear)
+{
+    const struct {
+        const char *name, *year, *expected;
+    } cases[] = {
+        {"Çınar Otomotiv A.Ş.", "2014", "CINAROTOMOTIVAS2014"},
+        {"Güneş-2", "2015", "GUNES22015"},
+        {"öğüşçİ_x", "2016", "OGUSCI_X2016"},
+        {"ABCDEFGHIJKLMNOPQR", "2014", "ABCDEFGHIJKLMNOPQR2014"},
+        {"", "20", "20"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(navirko::DatabaseNameOf(QString::fromUtf8(c.name), QLatin1String(c.year)), QString::fromUtf8(c.expected));
+    }
+    EXPECT_EQ(navirko::RemoveBlanks(QStringLiteral(" Çınar Otomotiv A.Ş. ")), QStringLiteral("ÇınarOtomotivA.Ş."));
+}
+
+TEST_F(CompanyCreationTest, CreatesTheDatabaseWithItsTablesIdentityAndReferenceRows)
+{
+    SKIP_WITHOUT_TRANSACTIONS();
+    addCompany(QStringLiteral("ESKI1"), QStringLiteral("2013"), QString(), QStringLiteral("A100"));
+    addCompany(QStringLiteral("ESKI2"), QStringLiteral("2013"), QString(), QStringLiteral("B200"));
+    CompanyRecord record(registryConnection);
+    const QString title = QStringLiteral("Çınar Otomotiv Ticaret ve Sanayi Anonim Şirketi Merkez");
+    ASSERT_EQ(create(record, QStringLiteral("Çınar Otomotiv A.Ş."), QStringLiteral("2014"),
+                     {{QStringLiteral("UNVANI"), title},
+                      {QStringLiteral("ADRES1"), QStringLiteral("Atatürk Bulvarı No 123 Kat 4 Daire 5")},
+                      {QStringLiteral("SEMT"), QStringLiteral("Seyhan")},
+                      {QStringLiteral("ILI"), QStringLiteral("Adana")},
+                      {QStringLiteral("TEL_NO1"), QStringLiteral("0322 123 45 67")}}),
+              SaveResult::Saved);
+
+    const QString db = QStringLiteral("CINAROTOMOTIVAS2014");
+    const QString stored = QStringLiteral("ÇınarOtomotivA.Ş.");
+    EXPECT_EQ(storedName, stored);
+    EXPECT_EQ(registryValue(stored, QStringLiteral("DATABASE_NAME")).toString(), db);
+    EXPECT_EQ(registryValue(stored, QStringLiteral("ALIASADI")).toString(), db + QStringLiteral("MS"));
+    EXPECT_EQ(registryValue(stored, QStringLiteral("FIRMA_ID")).toString(), QStringLiteral("B200"));
+    EXPECT_EQ(registryValue(stored, QStringLiteral("SEVIYE")).toString(), QStringLiteral("M"));
+    EXPECT_TRUE(prompter.messages.empty());
+
+    ASSERT_FALSE(prompter.progressCalls.empty());
+    EXPECT_EQ(prompter.progressCalls.back(), std::make_pair(106, 106));
+    for (size_t i = 1; i < prompter.progressCalls.size(); ++i)
+        EXPECT_GT(prompter.progressCalls[i].first, prompter.progressCalls[i - 1].first);
+
+    EXPECT_EQ(update.calls, (QStringList{"connect " + db, "show", "43", "steps " + db, "minimise", "parsescript"}));
+    EXPECT_TRUE(update.log.isEmpty()) << update.log.join(u'\n').toStdString();
+
+    QSet<QString> expected;
+    for (const char *table : CompanyTables)
+        expected.insert(QString::fromLatin1(table).toUpper());
+    ASSERT_EQ(expected.size(), 243);
+    QSet<QString> created;
+    for (const QString &name : column(QStringLiteral("SELECT name FROM sysobjects WHERE xtype='U'"), db))
+        created.insert(name.toUpper());
+    EXPECT_EQ(created, expected);
+    EXPECT_EQ(column(QStringLiteral("SELECT name FROM sysobjects WHERE xtype='V'"), db), QStringList{"FRT1"});
+
+    const auto firkim = rows(QStringLiteral("SELECT EADI, ADR1, ADR2, ADR3, TLF FROM FIRKIM"), db);
+    ASSERT_EQ(firkim.size(), 1u);
+    QStringList identity;
+    for (const QVariant &value : firkim[0])
+        identity << (value.isNull() ? QStringLiteral("NULL") : value.toString());
+    EXPECT_EQ(identity, (QStringList{title.left(35), "Atatürk Bulvarı No 1", "NULL", "Seyhan/Adana", "0322 123 45"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT FIRMA_ADI FROM EKIM ORDER BY EKIM_ID"), db).value(0), title);
+
+    const struct {
+        const char *query;
+        int count;
+    } counts[] = {
+        {"SELECT COUNT(*) FROM SEHIR", 82},     {"SELECT COUNT(*) FROM ILCE", 972},
+        {"SELECT COUNT(*) FROM RIGHTS", 4},     {"SELECT COUNT(*) FROM EKIM", 2},
+        {"SELECT COUNT(*) FROM SAYFALAR", 10},  {"SELECT COUNT(*) FROM SATMAL", 21},
+        {"SELECT COUNT(*) FROM AY1", 12},       {"SELECT COUNT(*) FROM BILANCO", 49},
+        {"SELECT COUNT(*) FROM MARKALAR", 36},  {"SELECT COUNT(*) FROM IKIEXISC", 75},
+        {"SELECT COUNT(*) FROM SASE2MOD", 35},  {"SELECT COUNT(*) FROM SASE2YIL", 22},
+        {"SELECT COUNT(*) FROM GUNCEL", 0},     {"SELECT COUNT(*) FROM NEWSATIS WHERE YENINO=1 AND FATNO=1", 1},
+        {"SELECT COUNT(*) FROM SEHIR WHERE PLAKA='34'", 2},
+        {"SELECT COUNT(*) FROM RIGHTS WHERE LOGIN_NAME='ADMIN' AND USER_PASS='milvard' AND DIGER03='O'", 1},
+    };
+    for (const auto &c : counts) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(rows(QLatin1String(c.query), db).at(0).value(0).toInt(), c.count);
+    }
+}
+
+TEST_F(CompanyCreationTest, SaveRefusesMissingNameOrYearBlankNamesAndDuplicates)
+{
+    addCompany(QStringLiteral("VAROLAN"), QStringLiteral("2014"));
+    const struct {
+        const char *name, *year, *error;
+    } cases[] = {
+        {"", "2014", nullptr},
+        {"YENI", "", nullptr},
+        {"   ", "2014", "Field 'FIRMA_ADI' must have a value."},
+        {"VAR OLAN", "2014", "Cannot insert duplicate key row"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.messages.clear();
+        CompanyRecord record(registryConnection);
+        if (!c.error) {
+            EXPECT_EQ(create(record, QLatin1String(c.name), QLatin1String(c.year)), SaveResult::Refused);
+            ASSERT_EQ(prompter.messages.size(), 1u);
+            EXPECT_EQ(prompter.messages[0].text, QStringLiteral("Firma ve Yılı Bilgisini Vermeden Kayıt Saklanamaz."));
+        } else {
+            try {
+                create(record, QLatin1String(c.name), QLatin1String(c.year));
+                ADD_FAILURE() << "saved";
+            } catch (const dataaccess::DataAccessError &e) {
+                EXPECT_TRUE(e.text().contains(QLatin1String(c.error))) << e.what();
+            }
+            EXPECT_TRUE(record.isChanging());
+        }
+    }
+}
+
+TEST_F(CompanyCreationTest, SameDerivedNameReusesTheDatabaseAndFailsAtTheFirstTableScript)
+{
+    SKIP_WITHOUT_TRANSACTIONS();
+    // 18 letters and a year: a 22-character database name, the alias cut to 22.
+    CompanyRecord first(registryConnection);
+    ASSERT_EQ(create(first, QStringLiteral("EGEOTOMOTIVTICARET"), QStringLiteral("2014")), SaveResult::Saved);
+    EXPECT_EQ(registryValue(QStringLiteral("EGEOTOMOTIVTICARET"), QStringLiteral("ALIASADI")).toString(),
+              QStringLiteral("EGEOTOMOTIVTICARET2014"));
+
+    CompanyRecord second(registryConnection);
+    try {
+        create(second, QStringLiteral("EGE-OTOMOTIVTICARET"), QStringLiteral("2014"));
+        ADD_FAILURE() << "created";
+    } catch (const dataaccess::DataAccessError &e) {
+        EXPECT_TRUE(e.text().contains(QLatin1String("There is already an object named 'EKIM'"))) << e.what();
+    }
+    EXPECT_TRUE(second.isChanging());
+    EXPECT_FALSE(second.isNew());
+    EXPECT_EQ(registryValue(QStringLiteral("EGE-OTOMOTIVTICARE"), QStringLiteral("DATABASE_NAME")).toString(),
+              QStringLiteral("EGEOTOMOTIVTICARET2014"));
+    EXPECT_EQ(registryValue(QStringLiteral("EGE-OTOMOTIVTICARE"), QStringLiteral("ALIASADI")).toString(),
+              QStringLiteral("EGEOTOMOTIVTICARET2014"));
+}
+
+TEST_F(CompanyCreationTest, EditingAnExistingCompanyKeepsItsDatabaseNameAndCreatesNothing)
+{
+    addCompany(QStringLiteral("MEVCUT"), QStringLiteral("2014"));
+    run(QStringLiteral("UPDATE FIRMALAR SET DATABASE_NAME='MEVCUTDB'"), registry());
+    CompanyRecord record(registryConnection);
+    EXPECT_FALSE(record.openExisting(QStringLiteral("MEVCUT"), QStringLiteral("2015")));
+    ASSERT_TRUE(record.openExisting(QStringLiteral("MEVCUT"), QStringLiteral("2014")));
+    EXPECT_EQ(navirko::SaveCompany(record, {{QStringLiteral("UNVANI"), QStringLiteral("Yeni Ünvan")}},
+                                   {QStringLiteral("embedded"), QStringLiteral("MEVCUT"), QStringLiteral("2014")},
+                                   prompter, storedName),
+              SaveResult::Saved);
+    EXPECT_EQ(registryValue(QStringLiteral("MEVCUT"), QStringLiteral("UNVANI")).toString(), QStringLiteral("Yeni Ünvan"));
+    EXPECT_EQ(registryValue(QStringLiteral("MEVCUT"), QStringLiteral("DATABASE_NAME")).toString(), QStringLiteral("MEVCUTDB"));
+    EXPECT_TRUE(update.calls.isEmpty());
+    EXPECT_TRUE(prompter.progressCalls.empty());
+}
+
+TEST_F(CompanyCreationTest, RefusedMasterConnectionEndsTheSequenceAfterTheAlias)
+{
+    navirko::ActiveEdition().SqlPassword = QStringLiteral("yanlis");
+    CompanyRecord record(registryConnection);
+    try {
+        create(record, QStringLiteral("KAPALI"), QStringLiteral("2014"));
+        GTEST_SKIP() << "embedded engine does not check passwords yet";
+    } catch (const dataaccess::DataAccessError &e) {
+        EXPECT_EQ(e.number(), 18456) << e.what();
+    }
+    EXPECT_EQ(registryValue(QStringLiteral("KAPALI"), QStringLiteral("ALIASADI")).toString(), QStringLiteral("KAPALI2014MS"));
+    EXPECT_TRUE(column(QStringLiteral("SELECT name FROM sysdatabases WHERE name='KAPALI2014'")).isEmpty());
+}

@@ -1,0 +1,164 @@
+// Company fixture: registry database on an embedded site, fake update window.
+#include "company_fixture.h"
+
+#include "dataaccess/data_access_error.h"
+#include "dataaccess/statement.h"
+#include "foundation/app_context.h"
+#include "foundation/edition.h"
+#include "foundation/server_settings.h"
+#include "installer/firma_db_statements.h"
+
+#include <QSqlRecord>
+
+namespace navirko::test {
+
+namespace {
+
+dataaccess::ConnectionSettings saSettings(const QString &folder, const QString &database, int version = 16)
+{
+    dataaccess::ConnectionSettings settings;
+    settings.server = QStringLiteral("embedded");
+    settings.database = database;
+    settings.user = QStringLiteral("sa");
+    settings.programFolder = folder;
+    settings.newFolderServerVersion = version;
+    return settings;
+}
+
+} // namespace
+
+void FakeUpdateHost::connectCompany(const dataaccess::ConnectionSettings &settings)
+{
+    calls << QStringLiteral("connect ") + settings.database;
+    m_connection.open(settings);
+}
+
+void FakeUpdateHost::reopen()
+{
+    if (!m_connection.isOpen())
+        m_connection.open(m_connection.settings());
+}
+
+void FakeUpdateHost::minimiseAndDisconnect()
+{
+    calls << QStringLiteral("minimise");
+    m_connection.close();
+}
+
+void FakeUpdateHost::parsescript(const QString &script)
+{
+    calls << QStringLiteral("parsescript");
+    reopen();
+    QStringList batch;
+    const auto flush = [&] {
+        if (batch.join(QString()).trimmed().isEmpty())
+            return;
+        try {
+            dataaccess::Statement statement(m_connection);
+            statement.setText(batch.join(u'\n'));
+            statement.execute();
+        } catch (const dataaccess::DataAccessError &e) {
+            log << QStringLiteral("Hata : ") + e.text();
+        }
+        batch.clear();
+    };
+    for (const QString &line : script.split(u'\n')) {
+        if (line.trimmed().compare(QLatin1String("GO"), Qt::CaseInsensitive) == 0)
+            flush();
+        else
+            batch << line;
+    }
+    flush();
+}
+
+void CompanyFixture::SetUpSite(int serverVersion)
+{
+    ASSERT_TRUE(site.isValid());
+    SetProgramFolder(site.path());
+    SelectEdition(10);
+    SetCompanyUpdateHost(&update);
+    // The first connect creates the data folder with the emulated version.
+    dataaccess::Connection master;
+    master.open(saSettings(site.path(), QStringLiteral("master"), serverVersion));
+    master.close();
+    run(QStringLiteral("CREATE DATABASE ") + registry());
+    run(CreateFirmalarText(registry()));
+    WriteServerSettings(QStringLiteral("embedded"), QStringLiteral("sa"), QString());
+}
+
+void CompanyFixture::TearDown()
+{
+    SetCompanyUpdateHost(nullptr);
+    ResetAppContext();
+}
+
+QString CompanyFixture::MissingTransactions() const
+{
+    dataaccess::Connection connection;
+    connection.open(saSettings(site.path(), QStringLiteral("master")));
+    try {
+        connection.beginTransaction();
+        connection.rollback();
+    } catch (const dataaccess::DataAccessError &e) {
+        return e.text();
+    }
+    return QString();
+}
+
+QString CompanyFixture::registry() const
+{
+    return ActiveEdition().RegistryDatabase;
+}
+
+std::vector<QVariantList> CompanyFixture::rows(const QString &sql, const QString &database) const
+{
+    dataaccess::Connection connection;
+    connection.open(saSettings(site.path(), database));
+    dataaccess::Statement statement(connection);
+    statement.setText(sql);
+    statement.open();
+    std::vector<QVariantList> result;
+    while (statement.next()) {
+        QVariantList row;
+        for (int i = 0; i < statement.record().count(); ++i)
+            row << statement.value(i);
+        result.push_back(row);
+    }
+    return result;
+}
+
+QStringList CompanyFixture::column(const QString &sql, const QString &database) const
+{
+    QStringList result;
+    for (const QVariantList &row : rows(sql, database))
+        result << row.value(0).toString();
+    return result;
+}
+
+void CompanyFixture::run(const QString &sql, const QString &database) const
+{
+    dataaccess::Connection connection;
+    connection.open(saSettings(site.path(), database));
+    dataaccess::Statement statement(connection);
+    statement.setText(sql);
+    statement.execute();
+}
+
+void CompanyFixture::addCompany(const QString &name, const QString &year, const QString &firmaNo,
+                                const QString &firmaId) const
+{
+    dataaccess::Connection connection;
+    connection.open(saSettings(site.path(), registry()));
+    dataaccess::Statement insert(connection);
+    insert.setText(QStringLiteral("INSERT INTO FIRMALAR (FIRMA_ADI, YILI, ALIASADI, UNVANI, FIRMA_NO, FIRMA_ID) "
+                                  "VALUES (:n, :y, :a, :u, :no, :id)"));
+    insert.parameter(QStringLiteral("n")).value = name;
+    insert.parameter(QStringLiteral("y")).value = year;
+    insert.parameter(QStringLiteral("a")).value = name + QStringLiteral("MS");
+    insert.parameter(QStringLiteral("u")).value = name + QStringLiteral(" Ltd.");
+    insert.parameter(QStringLiteral("no")).value = firmaNo.isEmpty() ? QVariant() : QVariant(firmaNo);
+    insert.parameter(QStringLiteral("id")).value = firmaId.isEmpty() ? QVariant() : QVariant(firmaId);
+    insert.execute();
+}
+
+} // namespace navirko::test

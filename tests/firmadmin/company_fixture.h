@@ -1,0 +1,80 @@
+#pragma once
+// A site whose embedded server holds the registry database with FIRMALAR,
+// Navirko.ini pointing at it with sa, and a fake update window.
+#include "dataaccess/connection.h"
+#include "firmadmin/company/company_update_host.h"
+#include "support/fake_prompter.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace navirko::test {
+
+// Records what the creation asks of the update window; runs parsescript
+// batch by batch on its own connection ("Hata : " lines for failures).
+class FakeUpdateHost : public CompanyUpdateHost {
+public:
+    void connectCompany(const dataaccess::ConnectionSettings &settings) override;
+    void showWindow() override { calls << QStringLiteral("show"); }
+    void DatabaseGuncelle43() override { calls << QStringLiteral("43"); }
+    void runVersionSteps(const QString &databaseName) override { calls << QStringLiteral("steps ") + databaseName; }
+    void minimiseAndDisconnect() override;
+    void parsescript(const QString &script) override;
+
+    QStringList calls;
+    QStringList log;
+
+private:
+    void reopen();
+    dataaccess::Connection m_connection;
+};
+
+class CompanyFixture : public ::testing::Test {
+protected:
+    // serverVersion: the SQL Server version the embedded server emulates.
+    void SetUpSite(int serverVersion = 16);
+    void SetUp() override { SetUpSite(); }
+    void TearDown() override;
+
+    // Rows of a query run as sa on database.
+    std::vector<QVariantList> rows(const QString &sql, const QString &database = QStringLiteral("master")) const;
+    QStringList column(const QString &sql, const QString &database = QStringLiteral("master")) const;
+    void run(const QString &sql, const QString &database = QStringLiteral("master")) const;
+    // Adds a FIRMALAR row (FIRMA_NO null when firmaNo is empty).
+    void addCompany(const QString &name, const QString &year, const QString &firmaNo = QString(),
+                    const QString &firmaId = QString()) const;
+
+    QString registry() const;
+    // Why the embedded server cannot lock the identity rows (it has no
+    // transactions yet), or empty when it can.
+    QString MissingTransactions() const;
+    QTemporaryDir site;
+    FakePrompter prompter;
+    FakeUpdateHost update;
+};
+
+} // namespace navirko::test
+
+#define SKIP_WITHOUT_TRANSACTIONS()                                                                        \
+    do {                                                                                                   \
+        const QString missing = MissingTransactions();                                                     \
+        if (!missing.isEmpty())                                                                            \
+            GTEST_SKIP() << "embedded engine lacks transactions: " << missing.toStdString();              \
+    } while (false)
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QVariant &value, std::ostream *os)
+{
+    *os << (value.isNull() ? std::string("NULL") : '"' + value.toString().toStdString() + '"');
+}
