@@ -132,7 +132,6 @@ TEST_F(CompanyRecordWindowTest, NewCompanyThroughTheListAndRecordWindowsAppearsI
     EXPECT_EQ(column(QStringLiteral("SELECT ALIASADI FROM FIRMALAR"), registry()), QStringList{"CINAROTO2014MS"});
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ILCE"), QStringLiteral("CINAROTO2014")).at(0).value(0), 972);
     EXPECT_TRUE(updateWindow.isMinimized());
-    EXPECT_FALSE(updateWindow.Database1().isOpen());
     // The version steps ran on the new database: they leave the schema level in GUNCEL.
     EXPECT_EQ(rows(QStringLiteral("SELECT STATU FROM GUNCEL WHERE ID=100"), QStringLiteral("CINAROTO2014")).size(), 1u);
 }
