@@ -3,9 +3,9 @@
 
 #include "foundation/process_control.h"
 #include "foundation/prompter.h"
-#include "updater/module_set.h"
 #include "updater/terminal_install.h"
 #include "updater/updater_services.h"
+#include "updater/windows/module_check_list.h"
 #include "updater/windows/sonuc_window.h"
 #include "updater/windows/window_look.h"
 
@@ -31,20 +31,8 @@ TfModuller::TfModuller(UpdaterServices &services, ModuleTables &tables, int &run
     setObjectName(QStringLiteral("fModuller"));
     setWindowTitle(QStringLiteral("  Güncellenen Modüller"));
 
-    auto *caption = new QLabel(QStringLiteral("Güncellenen Modüller :"), this);
-    SetBold(caption);
-
-    m_list = new QListWidget;
-    m_list->setObjectName(QStringLiteral("cboxModuller"));
-    m_list->setEnabled(false);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    scroll->setBackgroundRole(QPalette::Base);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(m_list);
-    scroll->setFixedSize(330, 250);
+    const ModuleCheckList modules = CreateModuleCheckList(this);
+    m_list = modules.list;
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblMesaj"));
@@ -63,8 +51,8 @@ TfModuller::TfModuller(UpdaterServices &services, ModuleTables &tables, int &run
     buttons->addWidget(cancel);
     buttons->addWidget(next);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(caption);
-    layout->addWidget(scroll);
+    layout->addWidget(modules.caption);
+    layout->addWidget(modules.scroll);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     CenterOnScreen(this);
@@ -72,14 +60,7 @@ TfModuller::TfModuller(UpdaterServices &services, ModuleTables &tables, int &run
 
 void TfModuller::listele()
 {
-    const ModuleSetData &set = ModuleSet();
-    m_list->clear();
-    for (int i = 0; i < set.ModuleCount; ++i) {
-        auto *item = new QListWidgetItem(set.ModuleDescriptions[i], m_list);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(set.UpdateFlags[size_t(i)] ? Qt::Checked : Qt::Unchecked);
-    }
-    m_list->setFixedHeight(m_list->count() * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth());
+    FillModuleCheckList(m_list);
 }
 
 void TfModuller::bbtnileriClick()

@@ -13,6 +13,7 @@
 #include "updater/web/web_download.h"
 #include "updater/windows/aciklama_window.h"
 #include "updater/windows/ana_window.h"
+#include "updater/windows/module_check_list.h"
 #include "updater/windows/window_look.h"
 
 #include <QCoreApplication>
@@ -62,20 +63,8 @@ TfWeb::TfWeb(UpdaterServices &services, TfAna &ana, WebClient &http)
     setObjectName(QStringLiteral("fWeb"));
     setWindowTitle(QStringLiteral("   Web Versiyon Güncellemeleri"));
 
-    auto *caption = new QLabel(QStringLiteral("Güncellenen Modüller :"), this);
-    SetBold(caption);
-
-    m_list = new QListWidget;
-    m_list->setObjectName(QStringLiteral("cboxModuller"));
-    m_list->setEnabled(false);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    scroll->setBackgroundRole(QPalette::Base);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(m_list);
-    scroll->setFixedSize(330, 250);
+    const ModuleCheckList modules = CreateModuleCheckList(this);
+    m_list = modules.list;
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblAciklama"));
@@ -109,8 +98,8 @@ TfWeb::TfWeb(UpdaterServices &services, TfAna &ana, WebClient &http)
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_next); // hidden during the run: "&Vazgeç" then takes its place
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(caption);
-    layout->addWidget(scroll);
+    layout->addWidget(modules.caption);
+    layout->addWidget(modules.scroll);
     layout->addWidget(m_status);
     layout->addWidget(m_module);
     layout->addWidget(m_moduleGauge);
@@ -124,14 +113,7 @@ TfWeb::TfWeb(UpdaterServices &services, TfAna &ana, WebClient &http)
 
 void TfWeb::listele()
 {
-    const ModuleSetData &set = ModuleSet();
-    m_list->clear();
-    for (int i = 0; i < set.ModuleCount; ++i) {
-        auto *item = new QListWidgetItem(set.ModuleDescriptions[i], m_list);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(set.UpdateFlags[size_t(i)] ? Qt::Checked : Qt::Unchecked);
-    }
-    m_list->setFixedHeight(m_list->count() * m_list->sizeHintForRow(0) + 2 * m_list->frameWidth());
+    FillModuleCheckList(m_list);
 }
 
 void TfWeb::showEvent(QShowEvent *event)
