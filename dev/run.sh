@@ -6,6 +6,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/dev/build.sh"
 build=${BUILD_DIR:-$root/build}
 bin="$build/bin"
+# The embedded default site: Navirko.ini, the registry database and the suite's login.
+if [ ! -f "$bin/Navirko.ini" ]; then
+  "$bin/navirko" install --dir "$bin" --server embedded --user sa --password ""
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found. Start FirmNav under a virtual X server with:" >&2
   echo "  xvfb-run -a $bin/firmnav" >&2
