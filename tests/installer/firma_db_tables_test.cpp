@@ -26,8 +26,10 @@ protected:
         try {
             statement.execute();
         } catch (const dataaccess::DataAccessError &e) {
-            // Servers without the compatibility-level procedure fail there, after the creation.
-            EXPECT_TRUE(e.text().contains(QStringLiteral("sp_dbcmptlevel"))) << e.what();
+            // Current servers refuse level 80 or lack the procedure: it fails there, after the creation.
+            EXPECT_TRUE(e.text().contains(QStringLiteral("compatibility level"))
+                        || e.text().contains(QStringLiteral("sp_dbcmptlevel")))
+                << e.what();
         }
         statement.setText(navirko::CreateFirmalarText(QStringLiteral("FIRMANAV")));
         statement.execute();

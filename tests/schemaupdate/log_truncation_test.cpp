@@ -1,6 +1,7 @@
 // LogTemizle after the full update of a company, when asked for.
 #include "schemaupdate/update_engine.h"
 #include "schemaupdate/update_run.h"
+#include "tsql/engine/server.h"
 #include "update_site.h"
 
 namespace navirko::test {
@@ -13,6 +14,8 @@ class LogTruncationTest : public UpdateSite {
 protected:
     void SetUp() override
     {
+        // BACKUP LOG ... WITH TRUNCATE_ONLY exists up to SQL Server 2005: emulate 2000.
+        tsql::Server::open(site.filePath(QStringLiteral("data")), tsql::ServerCreateOptions{QString(), 8});
         UpdateSite::SetUp();
         registerCompany(QStringLiteral("FIRMA"), QStringLiteral("2024"), QStringLiteral("FIRMA24"),
                         QStringLiteral("FIRMA2024"));
