@@ -2,25 +2,13 @@
 // Table variables are made by the table-variable runner.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/declared_type.h"
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/table_variables.h"
 #include "tsql/executor/variables.h"
 #include "tsql/runtime/errors.h"
 
 namespace tsql::executor {
-
-namespace {
-
-SqlType declaredType(const ast::TypeSpec &spec, int ordinal, int line)
-{
-    const auto type = parseType(spec.name, {{spec.arguments.begin(), spec.arguments.end()}, spec.max},
-                                LengthDefault::Declaration, ordinal, line);
-    if (!type)
-        throw errors::unknownType(ordinal, spec.name);
-    return *type;
-}
-
-} // namespace
 
 void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatement &statement)
 {

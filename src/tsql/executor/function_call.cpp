@@ -3,6 +3,7 @@
 #include "tsql/executor/function_call.h"
 
 #include "tsql/executor/database_scope.h"
+#include "tsql/executor/declared_type.h"
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/module_call.h"
 #include "tsql/executor/module_store.h"
@@ -10,19 +11,6 @@
 #include "tsql/runtime/errors.h"
 
 namespace tsql::executor {
-
-namespace {
-
-SqlType returnType(const ast::CreateFunctionStatement &function)
-{
-    const auto &spec = function.returnType;
-    const auto type = parseType(spec.name, {{spec.arguments.begin(), spec.arguments.end()}, spec.max});
-    if (!type)
-        throw errors::unknownType(1, spec.name);
-    return *type;
-}
-
-} // namespace
 
 QVariant callScalarFunction(ExecContext &caller, int dbid, int id, const std::vector<QVariant> &arguments)
 {
@@ -34,14 +22,14 @@ QVariant callScalarFunction(ExecContext &caller, int dbid, int id, const std::ve
     callee.raiseErrors = true;
     for (size_t i = 0; i < function.parameters.size(); ++i) {
         const auto &parameter = function.parameters[i];
-        call.frame().declare(parameter.name, parameterType(parameter, int(i) + 1), &parameter);
+        call.frame().declare(parameter.name, declaredType(parameter.type, int(i) + 1), &parameter);
         if (i < arguments.size())
             assignVariable(callee, parameter.name, arguments[i]);
     }
     Value result;
     callee.returnValue = &result;
     runStatements(callee, function.body);
-    return convert(result.value, returnType(function), caller.session.settings,
+    return convert(result.value, declaredType(function.returnType), caller.session.settings,
                    Conversion{ConversionKind::Implicit, -1, result.type});
 }
 

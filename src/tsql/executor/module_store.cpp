@@ -3,11 +3,10 @@
 // name a table that does not exist yet.
 #include "tsql/executor/module_store.h"
 
+#include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
 #include "tsql/parser/parser.h"
 #include "tsql/runtime/errors.h"
-#include "tsql/storage/data_folder.h"
-#include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
 #include <mutex>
@@ -46,16 +45,6 @@ QString kindName(const QString &xtype)
 
 } // namespace
 
-SqlType parameterType(const ast::ProcedureParameter &parameter, int ordinal)
-{
-    const auto &spec = parameter.type;
-    const auto type = parseType(spec.name, {{spec.arguments.begin(), spec.arguments.end()}, spec.max},
-                                LengthDefault::Declaration, ordinal);
-    if (!type)
-        throw errors::unknownType(ordinal, spec.name);
-    return *type;
-}
-
 void storeModule(ExecContext &context, const ast::ModuleHeader &header, const QString &xtype)
 {
     Translator translator(context);
@@ -69,28 +58,34 @@ void storeModule(ExecContext &context, const ast::ModuleHeader &header, const QS
     if (existing && kindName(existing->xtype) != kindName(xtype))
         throw errors::incompatibleAlter(header.name.name);
 
+    writeModule(context, database, existing, header.name.name, xtype, 0, header.sourceText);
+}
+
+int writeModule(ExecContext &context, const catalog::DatabaseInfo &database,
+                const std::optional<catalog::ObjectInfo> &existing, const QString &name, const QString &xtype,
+                int parent, const QString &text)
+{
+    if (!existing)
+        return insertObject(context, database, name, xtype, parent, text);
+    auto &update = context.session.connection().cached(
+        QStringLiteral("UPDATE %1.nv_objects SET module = ?, xtype = ?, parent_obj = ? WHERE id = ?")
+            .arg(quoteName(context.session.catalog().schemaOf(database))));
+    update.bindText(1, text);
+    update.bindText(2, xtype.leftJustified(2));
+    update.bindInt(3, parent);
+    update.bindInt(4, existing->id);
+    update.run();
+    return existing->id;
+}
+
+void removeModule(ExecContext &context, const catalog::DatabaseInfo &database, int id)
+{
+    const QString schema = quoteName(context.session.catalog().schemaOf(database));
     auto &connection = context.session.connection();
-    const QString schema = quoteName(catalog.schemaOf(database));
-    if (existing) {
-        auto &update = connection.cached(
-            QStringLiteral("UPDATE %1.nv_objects SET module = ?, xtype = ? WHERE id = ?").arg(schema));
-        update.bindText(1, header.sourceText);
-        update.bindText(2, xtype.leftJustified(2));
-        update.bindInt(3, existing->id);
-        update.run();
-        return;
-    }
-    auto &insert = connection.cached(
-        QStringLiteral("INSERT INTO %1.nv_objects (id, name, key, xtype, parent_obj, crdate, uid, module) "
-                       "VALUES (?, ?, ?, ?, 0, ?, 1, ?)")
-            .arg(schema));
-    insert.bindInt(1, catalog.nextObjectId(database));
-    insert.bindText(2, header.name.name);
-    insert.bindText(3, storage::nameKey(header.name.name));
-    insert.bindText(4, xtype.leftJustified(2));
-    insert.bindText(5, storage::nowText());
-    insert.bindText(6, header.sourceText);
-    insert.run();
+    connection.transaction([&] {
+        connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(id));
+        connection.exec(QStringLiteral("DELETE FROM %1.nv_objects WHERE id = %2").arg(schema).arg(id));
+    });
 }
 
 void dropModules(ExecContext &context, const ast::DropModuleStatement &statement)
@@ -110,11 +105,7 @@ void dropModules(ExecContext &context, const ast::DropModuleStatement &statement
             throw errors::cannotDrop(procedure ? QStringLiteral("procedure") : QStringLiteral("function"),
                                      name.schema.isEmpty() ? name.name : name.schema + QLatin1Char('.') + name.name);
         }
-        auto &drop = context.session.connection().cached(
-            QStringLiteral("DELETE FROM %1.nv_objects WHERE id = ?")
-                .arg(quoteName(context.session.catalog().schemaOf(database))));
-        drop.bindInt(1, object->id);
-        drop.run();
+        removeModule(context, database, object->id);
     }
 }
 

@@ -10,13 +10,18 @@
 
 namespace tsql::executor {
 
-// Type of a declared procedure or function parameter; 2715 for an unknown type name.
-SqlType parameterType(const ast::ProcedureParameter &parameter, int ordinal);
-
 // Records the module under header.name with xtype ("P", "FN", "IF", "TF").
 // Throws 2714 when CREATE finds any object of that name, 208 when ALTER
 // finds none and 2010 when ALTER finds an object of another kind.
 void storeModule(ExecContext &context, const ast::ModuleHeader &header, const QString &xtype);
+
+// Keeps a module's text under name: the existing object gets the new text,
+// xtype and parent, else a new object is made. Returns the object id.
+int writeModule(ExecContext &context, const catalog::DatabaseInfo &database,
+                const std::optional<catalog::ObjectInfo> &existing, const QString &name, const QString &xtype,
+                int parent, const QString &text);
+// Removes a module object with its column rows (a view has some).
+void removeModule(ExecContext &context, const catalog::DatabaseInfo &database, int id);
 
 // DROP PROCEDURE / DROP FUNCTION of each name; 3701 for a missing one unless IF EXISTS.
 void dropModules(ExecContext &context, const ast::DropModuleStatement &statement);

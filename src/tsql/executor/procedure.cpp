@@ -2,6 +2,7 @@
 // Parameter types are checked when the module is created, the body when it runs.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/declared_type.h"
 #include "tsql/executor/module_store.h"
 
 namespace tsql::executor {
@@ -12,7 +13,7 @@ void checkParameters(const std::vector<ast::ProcedureParameter> &parameters)
 {
     int ordinal = 0;
     for (const auto &parameter : parameters)
-        parameterType(parameter, ++ordinal);
+        declaredType(parameter.type, ++ordinal);
 }
 
 } // namespace

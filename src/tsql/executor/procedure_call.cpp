@@ -4,6 +4,7 @@
 #include "tsql/executor/procedure_call.h"
 
 #include "tsql/executor/database_scope.h"
+#include "tsql/executor/declared_type.h"
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/execute.h"
 #include "tsql/executor/module_call.h"
@@ -62,7 +63,7 @@ int callModuleBody(ExecContext &context, const ModuleBody &body,
     ExecContext &callee = module.context();
     for (size_t i = 0; i < parameters.size(); ++i) {
         const auto &parameter = parameters[i];
-        const SqlType type = parameterType(parameter, int(i) + 1);
+        const SqlType type = declaredType(parameter.type, int(i) + 1);
         module.frame().declare(parameter.name, type, &parameter);
         if (values[i]) {
             try {

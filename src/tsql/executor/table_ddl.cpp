@@ -1,6 +1,7 @@
 // Catalogue rows and SQLite objects of tables, columns, defaults and indexes.
 #include "tsql/executor/table_ddl.h"
 
+#include "tsql/executor/declared_type.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/error_chain.h"
 #include "tsql/runtime/errors.h"
@@ -24,8 +25,10 @@ QString schemaOf(ExecContext &context, const catalog::DatabaseInfo &database)
     return quoteName(context.session.catalog().schemaOf(database));
 }
 
+} // namespace
+
 int insertObject(ExecContext &context, const catalog::DatabaseInfo &database, const QString &name,
-                 const QString &xtype, int parent, const QString &module = {})
+                 const QString &xtype, int parent, const QString &module)
 {
     auto &catalog = context.session.catalog();
     if (catalog.object(database, name))
@@ -48,6 +51,8 @@ int insertObject(ExecContext &context, const catalog::DatabaseInfo &database, co
     insert.run();
     return id;
 }
+
+namespace {
 
 void deleteObject(ExecContext &context, const catalog::DatabaseInfo &database, int id)
 {
@@ -79,17 +84,12 @@ ColumnDefinition resolveColumn(ExecContext &context, const ast::ColumnDef &defin
 {
     if (definition.computed)
         throw errors::statementNotSupported(QStringLiteral("computed column"));
-    const auto type = parseType(definition.type.name,
-                                {{definition.type.arguments.begin(), definition.type.arguments.end()},
-                                 definition.type.max},
-                                LengthDefault::Declaration, colid, context.line);
-    if (!type)
-        throw errors::unknownType(colid, definition.type.name);
+    const SqlType type = declaredType(definition.type, colid, context.line);
     ColumnDefinition result;
     auto &column = result.column;
     column.colid = colid;
     column.name = definition.name;
-    column.type = *type;
+    column.type = type;
     for (const auto &constraint : definition.constraints) {
         if (constraint.kind == ast::Constraint::Kind::PrimaryKey || constraint.kind == ast::Constraint::Kind::Unique) {
             result.keyConstraint = &constraint;
@@ -97,7 +97,7 @@ ColumnDefinition resolveColumn(ExecContext &context, const ast::ColumnDef &defin
         }
     }
     if (definition.identity) {
-        if (!(type->isInteger() && type->id != TypeId::Bit) && !(type->isExactNumeric() && type->scale == 0))
+        if (!(type.isInteger() && type.id != TypeId::Bit) && !(type.isExactNumeric() && type.scale == 0))
             throw errors::identityType(definition.name);
         column.identity = true;
         column.identitySeed = definition.identitySeed.isEmpty() ? 1 : definition.identitySeed.toLongLong();

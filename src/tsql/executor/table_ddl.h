@@ -28,6 +28,10 @@ QString columnDeclaration(const catalog::ColumnInfo &column);
 catalog::TableInfo createTable(ExecContext &context, const catalog::DatabaseInfo &database, const QString &name,
                                const std::vector<catalog::ColumnInfo> &columns);
 
+// Adds an object row (module text may be null) and returns its id; 2714 when the name is taken.
+int insertObject(ExecContext &context, const catalog::DatabaseInfo &database, const QString &name,
+                 const QString &xtype, int parent, const QString &module = {});
+
 // Adds a catalogue column row (with its default constraint object, if any).
 void insertColumnRow(ExecContext &context, const catalog::TableInfo &table, const catalog::ColumnInfo &column);
 // Creates a DEFAULT constraint object for a column and records it on the column.

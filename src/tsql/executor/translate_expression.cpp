@@ -1,6 +1,7 @@
 // Expressions: literals, column references, operators, predicates, CASE,
 // CAST/CONVERT and subqueries translated to SQLite with their T-SQL types.
 #include "tsql/executor/context.h"
+#include "tsql/executor/declared_type.h"
 #include "tsql/executor/translator.h"
 
 #include "tsql/runtime/errors.h"
@@ -313,27 +314,19 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         return function(*expr.as<ast::FunctionCall>(), scope);
     case K::Cast: {
         const auto &cast = *expr.as<ast::Cast>();
-        const auto type = parseType(cast.type.name, {{cast.type.arguments.begin(), cast.type.arguments.end()},
-                                                     cast.type.max},
-                                    LengthDefault::Cast, 1, expr.line);
-        if (!type)
-            throw errors::unknownType(1, cast.type.name);
+        const SqlType type = castType(cast.type, expr.line);
         const Fragment value = expression(*cast.value, scope);
-        return {QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, type->typeSpec(), value.type.typeSpec()),
-                *type, value.nullable, {}};
+        return {QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, type.typeSpec(), value.type.typeSpec()),
+                type, value.nullable, {}};
     }
     case K::Convert: {
         const auto &convert = *expr.as<ast::Convert>();
-        const auto type = parseType(convert.type.name,
-                                    {{convert.type.arguments.begin(), convert.type.arguments.end()}, convert.type.max},
-                                    LengthDefault::Cast, 1, expr.line);
-        if (!type)
-            throw errors::unknownType(1, convert.type.name);
+        const SqlType type = castType(convert.type, expr.line);
         const Fragment value = expression(*convert.value, scope);
         const QString style = convert.style ? expression(*convert.style, scope).sql : QStringLiteral("NULL");
         return {QStringLiteral("t_convert('%1', %2, %3, '%4')")
-                    .arg(type->typeSpec(), value.sql, style, value.type.typeSpec()),
-                *type, value.nullable, {}};
+                    .arg(type.typeSpec(), value.sql, style, value.type.typeSpec()),
+                type, value.nullable, {}};
     }
     case K::DatePart:
         return {quoteString(expr.as<ast::DatePart>()->name.toLower()), SqlType::character(TypeId::VarChar, 30), false,

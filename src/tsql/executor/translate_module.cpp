@@ -4,6 +4,7 @@
 // read as derived tables over their arguments.
 #include "tsql/executor/context.h"
 #include "tsql/executor/module_store.h"
+#include "tsql/executor/declared_type.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/variables.h"
 
@@ -47,15 +48,6 @@ void checkArgumentCount(const ast::CreateFunctionStatement &function, size_t cou
         throw errors::tooManyArguments(name);
 }
 
-SqlType declared(const ast::TypeSpec &spec, int ordinal)
-{
-    const auto type = parseType(spec.name, {{spec.arguments.begin(), spec.arguments.end()}, spec.max},
-                                LengthDefault::Declaration, ordinal);
-    if (!type)
-        throw errors::unknownType(ordinal, spec.name);
-    return *type;
-}
-
 } // namespace
 
 Fragment Translator::variable(const QString &name)
@@ -89,7 +81,7 @@ Fragment Translator::moduleFunction(const ast::FunctionCall &call, const Scope *
     for (const auto &argument : call.arguments)
         sql << expression(*argument, scope).sql;
     handled = true;
-    return {QStringLiteral("t_udf(%1)").arg(sql.join(QStringLiteral(", "))), declared(function.returnType, 1), true,
+    return {QStringLiteral("t_udf(%1)").arg(sql.join(QStringLiteral(", "))), declaredType(function.returnType), true,
             {}};
 }
 
@@ -108,7 +100,7 @@ QString Translator::functionSource(const ast::TableSource &source, Scope &scope)
     std::map<QString, Fragment> parameters;
     for (size_t i = 0; i < function.parameters.size(); ++i) {
         const auto &parameter = function.parameters[i];
-        const SqlType type = declared(parameter.type, int(i) + 1);
+        const SqlType type = declaredType(parameter.type, int(i) + 1);
         const Fragment argument = expression(*source.arguments[i], scope.outer);
         parameters[storage::nameKey(parameter.name)] = {
             QStringLiteral("t_cast(%1, '%2', '%3')").arg(argument.sql, type.typeSpec(), argument.type.typeSpec()), type,

@@ -2,10 +2,9 @@
 // is its table, its text kept as the module; INSTEAD OF triggers are refused.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/module_store.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
-#include "tsql/storage/data_folder.h"
-#include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
 namespace tsql::executor {
@@ -31,28 +30,7 @@ void runCreateTrigger(ExecContext &context, const ast::CreateTriggerStatement &s
     if (!existing && statement.header.action == ast::ModuleAction::Alter)
         throw errors::invalidObject(name);
 
-    const QString schema = quoteName(catalog.schemaOf(database));
-    auto &connection = context.session.connection();
-    if (existing) {
-        auto &update = connection.cached(
-            QStringLiteral("UPDATE %1.nv_objects SET module = ?, parent_obj = ? WHERE id = ?").arg(schema));
-        update.bindText(1, statement.header.sourceText);
-        update.bindInt(2, table->id);
-        update.bindInt(3, existing->id);
-        update.run();
-        return;
-    }
-    auto &insert = connection.cached(
-        QStringLiteral("INSERT INTO %1.nv_objects (id, name, key, xtype, parent_obj, crdate, uid, module) "
-                       "VALUES (?, ?, ?, 'TR', ?, ?, 1, ?)")
-            .arg(schema));
-    insert.bindInt(1, catalog.nextObjectId(database));
-    insert.bindText(2, name);
-    insert.bindText(3, storage::nameKey(name));
-    insert.bindInt(4, table->id);
-    insert.bindText(5, storage::nowText());
-    insert.bindText(6, statement.header.sourceText);
-    insert.run();
+    writeModule(context, database, existing, name, QStringLiteral("TR"), table->id, statement.header.sourceText);
 }
 
 void runDropTrigger(ExecContext &context, const ast::DropModuleStatement &statement)
@@ -66,11 +44,7 @@ void runDropTrigger(ExecContext &context, const ast::DropModuleStatement &statem
                 continue;
             throw errors::cannotDrop(QStringLiteral("trigger"), name.name);
         }
-        auto &remove = context.session.connection().cached(
-            QStringLiteral("DELETE FROM %1.nv_objects WHERE id = ?")
-                .arg(quoteName(context.session.catalog().schemaOf(database))));
-        remove.bindInt(1, object->id);
-        remove.run();
+        removeModule(context, database, object->id);
     }
 }
 

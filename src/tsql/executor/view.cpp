@@ -6,8 +6,6 @@
 #include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
-#include "tsql/storage/data_folder.h"
-#include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
 namespace tsql::executor {
@@ -43,25 +41,10 @@ void runCreateView(ExecContext &context, const ast::CreateViewStatement &stateme
     auto &connection = context.session.connection();
     const QString schema = quoteName(catalog.schemaOf(database));
     connection.transaction([&] {
-        int id = existing ? existing->id : catalog.nextObjectId(database);
-        if (existing) {
-            connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(id));
-            auto &update = connection.cached(QStringLiteral("UPDATE %1.nv_objects SET module = ? WHERE id = ?").arg(schema));
-            update.bindText(1, statement.header.sourceText);
-            update.bindInt(2, id);
-            update.run();
-        } else {
-            auto &insert = connection.cached(
-                QStringLiteral("INSERT INTO %1.nv_objects (id, name, key, xtype, parent_obj, crdate, uid, module) "
-                               "VALUES (?, ?, ?, 'V ', 0, ?, 1, ?)")
-                    .arg(schema));
-            insert.bindInt(1, id);
-            insert.bindText(2, name.name);
-            insert.bindText(3, storage::nameKey(name.name));
-            insert.bindText(4, storage::nowText());
-            insert.bindText(5, statement.header.sourceText);
-            insert.run();
-        }
+        if (existing)
+            connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(existing->id));
+        const int id = writeModule(context, database, existing, name.name, QStringLiteral("V"), 0,
+                                   statement.header.sourceText);
         catalog::TableInfo view;
         view.database = database;
         view.schema = catalog.schemaOf(database);
@@ -89,12 +72,7 @@ void runDropModule(ExecContext &context, const ast::DropModuleStatement &stateme
                 continue;
             throw errors::cannotDrop(QStringLiteral("view"), name.name);
         }
-        const QString schema = quoteName(context.session.catalog().schemaOf(database));
-        auto &connection = context.session.connection();
-        connection.transaction([&] {
-            connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(object->id));
-            connection.exec(QStringLiteral("DELETE FROM %1.nv_objects WHERE id = %2").arg(schema).arg(object->id));
-        });
+        removeModule(context, database, object->id);
     }
 }
 

@@ -123,7 +123,6 @@ Error raiserrorNumberInvalid(int number);                                // 2732
 Error severityNeedsLog();                                                // 2754
 Error throwNumberOutOfRange(int number);                                 // 35100
 Error rethrowOutsideCatch();                                             // 10704
-Error tooManyArguments(const QString &procedure);                        // 8144
 Error procedureHasNoParameters(const QString &procedure);                // 8146
 Error parameterNotOutput(const QString &parameter);                      // 8162
 Error userFunctionNotFound(const QString &first, const QString &name);   // 4121
