@@ -1,5 +1,5 @@
-// Storing procedure and function text in the catalogue and reading it back
-// as a parsed tree. Bodies are not resolved when created: a procedure may
+// Module text (procedures, functions, views, triggers) in the catalogue,
+// DROP of modules, and reading a module back as a parsed tree. Bodies are not resolved when created: a procedure may
 // name a table that does not exist yet.
 #include "tsql/executor/module_store.h"
 
@@ -78,34 +78,34 @@ int writeModule(ExecContext &context, const catalog::DatabaseInfo &database,
     return existing->id;
 }
 
-void removeModule(ExecContext &context, const catalog::DatabaseInfo &database, int id)
+void runDropModule(ExecContext &context, const ast::DropModuleStatement &statement)
 {
-    const QString schema = quoteName(context.session.catalog().schemaOf(database));
-    auto &connection = context.session.connection();
-    connection.transaction([&] {
-        connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(id));
-        connection.exec(QStringLiteral("DELETE FROM %1.nv_objects WHERE id = %2").arg(schema).arg(id));
-    });
-}
-
-void dropModules(ExecContext &context, const ast::DropModuleStatement &statement)
-{
-    const bool procedure = statement.type == ast::DropModuleStatement::Type::Procedure;
+    using T = ast::DropModuleStatement::Type;
+    static const QStringList procedure{QStringLiteral("P")}, function{QStringLiteral("FN"), QStringLiteral("IF"), QStringLiteral("TF")},
+        view{QStringLiteral("V")}, trigger{QStringLiteral("TR")};
+    const QStringList &xtypes = statement.type == T::Procedure  ? procedure
+                                : statement.type == T::Function ? function
+                                : statement.type == T::View     ? view
+                                                                : trigger;
+    const QString kind = statement.type == T::Procedure  ? QStringLiteral("procedure")
+                         : statement.type == T::Function ? QStringLiteral("function")
+                         : statement.type == T::View     ? QStringLiteral("view")
+                                                         : QStringLiteral("trigger");
     Translator translator(context);
     for (const auto &name : statement.names) {
         const auto database = translator.databaseOf(name);
         const auto object = context.session.catalog().object(database, name.name);
-        const bool matches = object && (procedure ? object->xtype == QLatin1String("P")
-                                                  : QStringList({QStringLiteral("FN"), QStringLiteral("IF"),
-                                                                 QStringLiteral("TF")})
-                                                        .contains(object->xtype));
-        if (!matches) {
+        if (!object || !xtypes.contains(object->xtype)) {
             if (statement.ifExists)
                 continue;
-            throw errors::cannotDrop(procedure ? QStringLiteral("procedure") : QStringLiteral("function"),
-                                     name.schema.isEmpty() ? name.name : name.schema + QLatin1Char('.') + name.name);
+            throw errors::cannotDrop(kind, name.schema.isEmpty() ? name.name : name.schema + QLatin1Char('.') + name.name);
         }
-        removeModule(context, database, object->id);
+        const QString schema = quoteName(context.session.catalog().schemaOf(database));
+        auto &connection = context.session.connection();
+        connection.transaction([&] {
+            connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(object->id));
+            connection.exec(QStringLiteral("DELETE FROM %1.nv_objects WHERE id = %2").arg(schema).arg(object->id));
+        });
     }
 }
 

@@ -1,5 +1,5 @@
-// Procedures and functions in the catalogue: CREATE/ALTER keep the source
-// text in nv_objects, a call parses it back (parsed trees are shared by text).
+// Modules in the catalogue: CREATE/ALTER keep the source text in nv_objects,
+// a call parses it back (parsed trees are shared by text).
 #pragma once
 
 #include "tsql/ast/module.h"
@@ -20,12 +20,6 @@ void storeModule(ExecContext &context, const ast::ModuleHeader &header, const QS
 int writeModule(ExecContext &context, const catalog::DatabaseInfo &database,
                 const std::optional<catalog::ObjectInfo> &existing, const QString &name, const QString &xtype,
                 int parent, const QString &text);
-// Removes a module object with its column rows (a view has some).
-void removeModule(ExecContext &context, const catalog::DatabaseInfo &database, int id);
-
-// DROP PROCEDURE / DROP FUNCTION of each name; 3701 for a missing one unless IF EXISTS.
-void dropModules(ExecContext &context, const ast::DropModuleStatement &statement);
-
 // A stored module ready to run: where it lives and its parsed CREATE statement.
 struct LoadedModule {
     catalog::DatabaseInfo database;

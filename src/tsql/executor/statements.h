@@ -32,7 +32,6 @@ void runOpenCursor(ExecContext &context, const ast::OpenCursorStatement &stateme
 void runFetchCursor(ExecContext &context, const ast::FetchCursorStatement &statement);
 void runCloseCursor(ExecContext &context, const ast::CloseCursorStatement &statement);
 void runDeallocateCursor(ExecContext &context, const ast::DeallocateCursorStatement &statement);
-void runDropTrigger(ExecContext &context, const ast::DropModuleStatement &statement);
 void runPrint(ExecContext &context, const ast::PrintStatement &statement);
 void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatement &statement);
 void runSetVariable(ExecContext &context, const ast::SetVariableStatement &statement);

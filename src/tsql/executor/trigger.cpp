@@ -1,15 +1,12 @@
-// CREATE/ALTER/DROP TRIGGER: a trigger is an object of type TR whose parent
+// CREATE/ALTER TRIGGER: a trigger is an object of type TR whose parent
 // is its table, its text kept as the module; INSTEAD OF triggers are refused.
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/module_store.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
-#include "tsql/storage/sqlite_db.h"
 
 namespace tsql::executor {
-
-using storage::quoteName;
 
 void runCreateTrigger(ExecContext &context, const ast::CreateTriggerStatement &statement)
 {
@@ -31,21 +28,6 @@ void runCreateTrigger(ExecContext &context, const ast::CreateTriggerStatement &s
         throw errors::invalidObject(name);
 
     writeModule(context, database, existing, name, QStringLiteral("TR"), table->id, statement.header.sourceText);
-}
-
-void runDropTrigger(ExecContext &context, const ast::DropModuleStatement &statement)
-{
-    Translator translator(context);
-    for (const auto &name : statement.names) {
-        const auto database = translator.databaseOf(name);
-        const auto object = context.session.catalog().object(database, name.name);
-        if (!object || object->xtype != QLatin1String("TR")) {
-            if (statement.ifExists)
-                continue;
-            throw errors::cannotDrop(QStringLiteral("trigger"), name.name);
-        }
-        removeModule(context, database, object->id);
-    }
 }
 
 } // namespace tsql::executor

@@ -1,4 +1,4 @@
-// CREATE/ALTER VIEW and DROP VIEW: the SELECT is checked by translating it,
+// CREATE/ALTER VIEW: the SELECT is checked by translating it,
 // kept as module text, and its result columns recorded in the catalogue.
 #include "tsql/executor/statements.h"
 
@@ -52,28 +52,6 @@ void runCreateView(ExecContext &context, const ast::CreateViewStatement &stateme
         for (const auto &column : columns)
             insertColumnRow(context, view, column);
     });
-}
-
-void runDropModule(ExecContext &context, const ast::DropModuleStatement &statement)
-{
-    if (statement.type == ast::DropModuleStatement::Type::Procedure
-        || statement.type == ast::DropModuleStatement::Type::Function)
-        return dropModules(context, statement);
-    if (statement.type == ast::DropModuleStatement::Type::Trigger)
-        return runDropTrigger(context, statement);
-    if (statement.type != ast::DropModuleStatement::Type::View)
-        throw errors::statementNotSupported(QStringLiteral("DROP TRIGGER"));
-    Translator translator(context);
-    for (const auto &name : statement.names) {
-        const auto database = translator.databaseOf(name);
-        const auto object = context.session.catalog().object(database, name.name);
-        if (!object || object->xtype != QLatin1String("V")) {
-            if (statement.ifExists)
-                continue;
-            throw errors::cannotDrop(QStringLiteral("view"), name.name);
-        }
-        removeModule(context, database, object->id);
-    }
 }
 
 } // namespace tsql::executor
