@@ -8,6 +8,7 @@
 // An open transaction stays open unless XACT_ABORT is on.
 #include "tsql/executor/batch.h"
 
+#include "tsql/executor/compile_checks.h"
 #include "tsql/executor/error_chain.h"
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/module_call.h"
@@ -343,6 +344,7 @@ BatchOutput runBatch(SessionState &session, const QString &text, const Parameter
         ParseOptions options;
         options.quotedIdentifier = session.options.quotedIdentifier;
         batch = parseBatch(text, options);
+        checkBatch(batch);
     } catch (const Error &error) {
         OutputItem item;
         item.kind = OutputItem::Kind::Message;

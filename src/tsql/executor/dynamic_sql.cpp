@@ -2,6 +2,7 @@
 // call frame of its own.
 #include "tsql/executor/dynamic_sql.h"
 
+#include "tsql/executor/compile_checks.h"
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/module_call.h"
 #include "tsql/executor/procedure_call.h"
@@ -25,7 +26,9 @@ ast::Batch parseDynamic(ExecContext &context, const QString &text)
 {
     ParseOptions options;
     options.quotedIdentifier = context.session.options.quotedIdentifier;
-    return parseBatch(text, options);
+    ast::Batch batch = parseBatch(text, options);
+    checkBatch(batch);
+    return batch;
 }
 
 // Argument i when it is positional or named name; nullptr otherwise.

@@ -84,6 +84,8 @@ void runExecute(ExecContext &context, const ast::ExecuteStatement &statement)
     if (!statement.procedureVariable.isEmpty())
         throw unsupportedStatement(statement);
     const QString name = statement.procedure.name;
+    if (context.raiseErrors)
+        throw errors::executeInsideFunction();
     int returnCode = 0;
     const SystemProcedure *procedure = findSystemProcedure(name);
     if (name.compare(QLatin1String("sp_executesql"), Qt::CaseInsensitive) == 0) {

@@ -2,6 +2,7 @@
 // Parameter types are checked when the module is created, the body when it runs.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/compile_checks.h"
 #include "tsql/executor/declared_type.h"
 #include "tsql/executor/module_store.h"
 
@@ -27,6 +28,7 @@ void runCreateProcedure(ExecContext &context, const ast::CreateProcedureStatemen
 void runCreateFunction(ExecContext &context, const ast::CreateFunctionStatement &statement)
 {
     checkParameters(statement.parameters);
+    checkFunctionBody(statement);
     using R = ast::CreateFunctionStatement::Returns;
     const QString xtype = statement.returns == R::Scalar        ? QStringLiteral("FN")
                           : statement.returns == R::InlineTable ? QStringLiteral("IF")

@@ -35,3 +35,18 @@ PRINT 12.50
 PRINT NULL
 PRINT 'next'
 GO
+-- case flow-1.5: BREAK/CONTINUE outside a WHILE stop the whole batch before it runs, also in a procedure body
+PRINT 'not printed'
+IF 1 = 1 BREAK
+GO
+WHILE 1 = 0 PRINT 'x'
+CONTINUE
+GO
+CREATE PROCEDURE SP_DONGU AS
+BEGIN
+    IF 1 = 1
+        BREAK
+END
+GO
+EXEC SP_DONGU
+GO

@@ -1,0 +1,139 @@
+// Batch and module checks made before anything runs: BREAK/CONTINUE need a
+// WHILE around them, a function body may not have side effects.
+#include "tsql/executor/compile_checks.h"
+
+#include "tsql/runtime/errors.h"
+
+#include <functional>
+
+namespace tsql::executor {
+
+namespace {
+
+using Visit = std::function<void(const ast::Statement &, bool insideWhile)>;
+
+// Calls visit for statement and every statement nested in it (not into
+// module bodies), telling whether a WHILE of the same body encloses it.
+void walk(const ast::Statement &statement, bool insideWhile, const Visit &visit)
+{
+    using K = ast::StatementKind;
+    visit(statement, insideWhile);
+    const auto each = [&](const ast::StatementList &statements, bool inside) {
+        for (const auto &nested : statements)
+            walk(*nested, inside, visit);
+    };
+    switch (statement.kind()) {
+    case K::Block:
+        return each(statement.as<ast::BlockStatement>()->statements, insideWhile);
+    case K::If: {
+        const auto *branch = statement.as<ast::IfStatement>();
+        walk(*branch->then, insideWhile, visit);
+        if (branch->otherwise)
+            walk(*branch->otherwise, insideWhile, visit);
+        return;
+    }
+    case K::While:
+        return walk(*statement.as<ast::WhileStatement>()->body, true, visit);
+    case K::TryCatch: {
+        const auto *tryCatch = statement.as<ast::TryCatchStatement>();
+        each(tryCatch->tryStatements, insideWhile);
+        return each(tryCatch->catchStatements, insideWhile);
+    }
+    default:
+        return;
+    }
+}
+
+Error placed(Error error, const ast::Statement &statement, const QString &module)
+{
+    error.message().line = statement.line;
+    error.message().procedure = module;
+    return error;
+}
+
+void checkLoops(const ast::StatementList &statements, const QString &module)
+{
+    for (const auto &statement : statements)
+        walk(*statement, false, [&](const ast::Statement &visited, bool insideWhile) {
+            if (insideWhile)
+                return;
+            if (visited.kind() == ast::StatementKind::Break)
+                throw placed(errors::breakOutsideWhile(), visited, module);
+            if (visited.kind() == ast::StatementKind::Continue)
+                throw placed(errors::continueOutsideWhile(), visited, module);
+        });
+}
+
+// The operation SQL Server names when a function body holds statement; empty when allowed.
+QString sideEffect(const ast::Statement &statement)
+{
+    using K = ast::StatementKind;
+    const auto changesTable = [](const ast::ObjectName &target, const std::vector<ast::TableSourcePtr> &from) {
+        if (target.name.startsWith(QLatin1Char('@')))
+            return false;
+        // UPDATE x ... FROM @t x names the table variable by its alias.
+        return std::none_of(from.begin(), from.end(), [&](const ast::TableSourcePtr &source) {
+            return source->kind == ast::TableSource::Kind::Named && source->name.name.startsWith(QLatin1Char('@'))
+                   && source->alias.compare(target.name, Qt::CaseInsensitive) == 0;
+        });
+    };
+    switch (statement.kind()) {
+    case K::Insert:
+        return statement.as<ast::InsertStatement>()->target.name.startsWith(QLatin1Char('@')) ? QString()
+                                                                                            : QStringLiteral("INSERT");
+    case K::Update: {
+        const auto *update = statement.as<ast::UpdateStatement>();
+        return changesTable(update->target, update->from) ? QStringLiteral("UPDATE") : QString();
+    }
+    case K::Delete: {
+        const auto *remove = statement.as<ast::DeleteStatement>();
+        return changesTable(remove->target, remove->from) ? QStringLiteral("DELETE") : QString();
+    }
+    case K::Print: return QStringLiteral("PRINT");
+    case K::Raiserror: return QStringLiteral("RAISERROR");
+    case K::Throw: return QStringLiteral("THROW");
+    case K::TryCatch: return QStringLiteral("BEGIN TRY");
+    case K::CreateTable: return QStringLiteral("CREATE TABLE");
+    case K::AlterTable: return QStringLiteral("ALTER TABLE");
+    case K::DropTable: return QStringLiteral("DROP TABLE");
+    case K::TruncateTable: return QStringLiteral("TRUNCATE TABLE");
+    case K::Execute:
+        return statement.as<ast::ExecuteStatement>()->dynamic ? QStringLiteral("EXECUTE STRING") : QString();
+    case K::Transaction:
+        switch (statement.as<ast::TransactionStatement>()->action) {
+        case ast::TransactionStatement::Action::Begin: return QStringLiteral("BEGIN TRANSACTION");
+        case ast::TransactionStatement::Action::Commit: return QStringLiteral("COMMIT TRANSACTION");
+        case ast::TransactionStatement::Action::Rollback: return QStringLiteral("ROLLBACK TRANSACTION");
+        case ast::TransactionStatement::Action::Save: return QStringLiteral("SAVE TRANSACTION");
+        }
+        return QString();
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+void checkBatch(const ast::Batch &batch)
+{
+    checkLoops(batch.statements, QString());
+    for (const auto &statement : batch.statements) {
+        if (const auto *procedure = statement->as<ast::CreateProcedureStatement>())
+            checkLoops(procedure->body, procedure->header.name.name);
+        else if (const auto *function = statement->as<ast::CreateFunctionStatement>())
+            checkLoops(function->body, function->header.name.name);
+        else if (const auto *trigger = statement->as<ast::CreateTriggerStatement>())
+            checkLoops(trigger->body, trigger->header.name.name);
+    }
+}
+
+void checkFunctionBody(const ast::CreateFunctionStatement &function)
+{
+    for (const auto &statement : function.body)
+        walk(*statement, false, [&](const ast::Statement &visited, bool) {
+            if (const QString operation = sideEffect(visited); !operation.isEmpty())
+                throw placed(errors::sideEffectInFunction(operation), visited, function.header.name.name);
+        });
+}
+
+} // namespace tsql::executor
