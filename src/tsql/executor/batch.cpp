@@ -81,7 +81,7 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     item.kind = OutputItem::Kind::Message;
     item.message = message;
     context.output.items.push_back(std::move(item));
-    if (dataChange && !compileError(message.number))
+    if (dataChange && !compileError(message.number) && message.number != 3609)
         context.info(3621, QStringLiteral("The statement has been terminated."));
     // Under SET XACT_ABORT ON every error rolls the transaction back and ends the batch.
     if (context.session.options.xactAbort && message.isError()) {
@@ -100,8 +100,9 @@ void report(ExecContext &context, const Error &error, int line, bool dataChange 
         message.line = line;
         message.procedure = context.procedure;
     }
-    // Any error inside a trigger ends the batch.
-    const Ends ends = context.trigger || message.number == 217 ? Ends::Batch
+    // Any error inside a trigger ends the batch, so does a trigger that ended the transaction.
+    const bool endsBatch = context.trigger || message.number == 217 || message.number == 3609;
+    const Ends ends = endsBatch ? Ends::Batch
                       : abortsBatch(message.number)           ? Ends::Module
                                                               : Ends::Statement;
     deliver(context, message, dataChange, ends);

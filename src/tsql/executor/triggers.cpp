@@ -141,8 +141,17 @@ qint64 runWithTriggers(ExecContext &context, const DataChange &change, const std
     auto &connection = context.session.connection();
     // The statement and its triggers as one unit. A ROLLBACK inside a trigger
     // ends the transaction, savepoint included: nothing is left to release.
+    // Without a user transaction the statement's own one counts in
+    // @@TRANCOUNT while the triggers run. A trigger that ends the transaction
+    // (ROLLBACK or COMMIT) ends the batch with 3609 when it returns.
     connection.exec(QStringLiteral("SAVEPOINT nv_trigger"));
     const auto inTransaction = [&] { return !sqlite3_get_autocommit(connection.handle()); };
+    int &tranCount = context.session.settings.tranCount;
+    const bool statementTransaction = tranCount == 0;
+    const auto endStatementTransaction = [&] {
+        if (statementTransaction && tranCount > 0)
+            --tranCount;
+    };
     try {
         const catalog::TableInfo inserted = captureTable(context, change.table, QStringLiteral("inserted"));
         const catalog::TableInfo deleted = captureTable(context, change.table, QStringLiteral("deleted"));
@@ -169,9 +178,16 @@ qint64 runWithTriggers(ExecContext &context, const DataChange &change, const std
         if (change.event == TriggerEvent::Insert)
             for (const auto &column : change.table.columns)
                 columns << column.name;
-        for (const auto &trigger : triggers)
+        if (statementTransaction)
+            tranCount = 1;
+        for (const auto &trigger : triggers) {
             fire(context, *trigger, inserted, deleted, columns, count);
+            if (tranCount == 0)
+                throw errors::transactionEndedInTrigger();
+        }
+        endStatementTransaction();
     } catch (...) {
+        endStatementTransaction();
         if (inTransaction())
             connection.exec(QStringLiteral("ROLLBACK TO nv_trigger; RELEASE nv_trigger"));
         throw;

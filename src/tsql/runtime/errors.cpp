@@ -547,6 +547,11 @@ Error rollbackWithoutBegin()
     return make(3903, 16, QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
 }
 
+Error transactionEndedInTrigger()
+{
+    return make(3609, 16, QStringLiteral("The transaction ended in the trigger. The batch has been aborted."));
+}
+
 Error noSuchSavepoint(const QString &name)
 {
     return make(6401, 16,

@@ -168,6 +168,7 @@ Error noTextForObject(const QString &object);                            // 1519
 // ---- Transactions ----
 Error commitWithoutBegin();                                              // 3902
 Error rollbackWithoutBegin();                                            // 3903
+Error transactionEndedInTrigger();                                       // 3609
 Error noSuchSavepoint(const QString &name);                              // 6401
 Error saveWithoutTransaction();                                          // 628
 Error notInTransaction(const QString &statement);                        // 226, e.g. "CREATE DATABASE"
