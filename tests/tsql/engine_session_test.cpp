@@ -1,10 +1,11 @@
 // Sessions over one data folder: logins, persistence across reopening, two
-// connections seeing each other's changes, the attach limit, USE in a
-// parameterised batch.
+// connections seeing each other's changes, each one's client address, the
+// attach limit, USE in a parameterised batch.
 #include "engine_fixture.h"
 
 #include "tsql/runtime/errors.h"
 
+#include <QRegularExpression>
 
 using tsqltest::EngineTest;
 using tsqltest::render;
@@ -117,4 +118,16 @@ TEST_F(EngineTest, NamedParametersBindByNameWithoutCase)
               QStringLiteral("A\tB\tC\nk\tkx\t42\n(1 rows affected)"));
     EXPECT_EQ(run(QStringLiteral("SELECT :missing")),
               QStringLiteral("Msg 137, Level 15, State 2, Line 1\nMust declare the scalar variable \":missing\"."));
+}
+
+TEST_F(EngineTest, EachConnectionHasItsOwnClientAddress)
+{
+    const QString query =
+        QStringLiteral("SELECT net_address + '/' + net_library AS A FROM master..sysprocesses WHERE spid = @@SPID");
+    auto other = connect();
+    const QString mine = run(query);
+    const QString theirs = render(other->execute(query));
+    EXPECT_NE(mine, theirs);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^A\\n[0-9A-F]{12}/LPC\\n")).match(mine).hasMatch()) << mine.toStdString();
+    EXPECT_EQ(run(query), mine);
 }
