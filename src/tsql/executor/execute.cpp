@@ -5,6 +5,7 @@
 
 #include "tsql/executor/dynamic_sql.h"
 #include "tsql/executor/evaluate.h"
+#include "tsql/executor/name_text.h"
 #include "tsql/executor/sqlite_errors.h"
 #include "tsql/executor/statements.h"
 #include "tsql/executor/system_procedure.h"
@@ -81,9 +82,12 @@ void runExecute(ExecContext &context, const ast::ExecuteStatement &statement)
 {
     if (statement.dynamic)
         return runDynamicSql(context, statement);
-    if (!statement.procedureVariable.isEmpty())
-        throw unsupportedStatement(statement);
-    const QString name = statement.procedure.name;
+    // EXEC @name runs the procedure whose name the variable holds.
+    const ast::ObjectName procedureName =
+        statement.procedureVariable.isEmpty()
+            ? statement.procedure
+            : objectNameOf(readVariable(context, statement.procedureVariable).toString());
+    const QString name = procedureName.name;
     if (context.raiseErrors)
         throw errors::executeInsideFunction();
     int returnCode = 0;
@@ -93,7 +97,7 @@ void runExecute(ExecContext &context, const ast::ExecuteStatement &statement)
     } else if (procedure
                && (procedure->removedIn == 0 || context.session.settings.serverVersion < procedure->removedIn)) {
         returnCode = runSystemProcedure(context, *procedure, statement);
-    } else if (const auto code = runUserProcedure(context, statement)) {
+    } else if (const auto code = runUserProcedure(context, procedureName, statement)) {
         returnCode = *code;
     } else {
         throw errors::procedureNotFound(name);

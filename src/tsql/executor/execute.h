@@ -18,8 +18,9 @@ QVariant evaluateArgument(ExecContext &context, const ast::Expr &value);
 std::vector<int> argumentPositions(const QString &procedure, const QStringList &parameters,
                                    const ast::ExecuteStatement &statement);
 
-// Runs the user procedure the statement names and returns its return code,
+// Runs the user procedure with the statement's arguments and returns its return code,
 // or nullopt when the database has no procedure of that name.
-std::optional<int> runUserProcedure(ExecContext &context, const ast::ExecuteStatement &statement);
+std::optional<int> runUserProcedure(ExecContext &context, const ast::ObjectName &procedure,
+                                   const ast::ExecuteStatement &statement);
 
 } // namespace tsql::executor

@@ -92,14 +92,15 @@ int callModuleBody(ExecContext &context, const ModuleBody &body,
     return callee.returnCode;
 }
 
-std::optional<int> runUserProcedure(ExecContext &context, const ast::ExecuteStatement &statement)
+std::optional<int> runUserProcedure(ExecContext &context, const ast::ObjectName &procedure,
+                                   const ast::ExecuteStatement &statement)
 {
-    const auto module = loadModule(context, statement.procedure, {QStringLiteral("P")});
+    const auto module = loadModule(context, procedure, {QStringLiteral("P")});
     if (!module)
         return std::nullopt;
-    const auto &procedure = *module->statement->as<ast::CreateProcedureStatement>();
+    const auto &created = *module->statement->as<ast::CreateProcedureStatement>();
     DatabaseScope database(context.session, module->database);
-    return callModuleBody(context, {module->object.name, false, {}, procedure.parameters, procedure.body},
+    return callModuleBody(context, {module->object.name, false, {}, created.parameters, created.body},
                           statement.arguments);
 }
 

@@ -3,6 +3,7 @@
 #include "tsql/executor/system_procedure_runners.h"
 
 #include "tsql/engine/server_state.h"
+#include "tsql/executor/name_text.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
@@ -11,18 +12,6 @@
 namespace tsql::executor::sysproc {
 
 namespace {
-
-// "dbo.[T].C" -> {dbo, T, C}.
-QStringList nameParts(const QString &name)
-{
-    QStringList parts;
-    for (QString part : name.split(QLatin1Char('.'))) {
-        if (part.startsWith(QLatin1Char('[')) && part.endsWith(QLatin1Char(']')))
-            part = part.mid(1, part.size() - 2).replace(QStringLiteral("]]"), QStringLiteral("]"));
-        parts << part;
-    }
-    return parts;
-}
 
 void updateName(ExecContext &context, const QString &table, const QString &where, const QString &name,
                 const std::vector<qint64> &keys)

@@ -2,6 +2,7 @@
 // result types, and the catalogue functions (OBJECT_ID, OBJECTPROPERTY,
 // COLUMNPROPERTY, DB_ID, DB_NAME(id), SERVERPROPERTY) answered from metadata.
 #include "tsql/executor/context.h"
+#include "tsql/executor/name_text.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
 
@@ -65,28 +66,6 @@ SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
     if (name == QLatin1String("POWER") || name == QLatin1String("SQRT") || name == QLatin1String("RAND"))
         return SqlType::of(TypeId::Float);
     return SqlType::character(TypeId::NVarChar, 4000);
-}
-
-// Splits 'db.schema.name' (brackets allowed) into its parts.
-QStringList nameParts(const QString &text)
-{
-    QStringList parts;
-    QString current;
-    bool bracket = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('[') && !bracket) {
-            bracket = true;
-        } else if (c == QLatin1Char(']') && bracket) {
-            bracket = false;
-        } else if (c == QLatin1Char('.') && !bracket) {
-            parts << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    parts << current;
-    return parts;
 }
 
 const ast::Literal *stringLiteral(const ast::ExprPtr &expr)

@@ -41,3 +41,10 @@ EXEC SP_TOPLA 'bir', 2, @t OUTPUT
 GO
 EXEC NO_SUCH_PROC
 GO
+-- case proc-1.4: EXEC @name runs the procedure the variable names, with arguments and return code
+DECLARE @ad varchar(50) = 'dbo.[SP_TOPLA]', @t int, @rc int
+EXEC @rc = @ad 200, 1, @t OUTPUT
+SELECT @t AS T, @rc AS RC
+SET @ad = 'NO_SUCH_PROC'
+EXEC @ad
+GO
