@@ -170,6 +170,11 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
                     .arg(test, schema, id.sql),
                 intType(), true, {}};
     }
+    if (name == QLatin1String("OBJECT_DEFINITION") && args.size() == 1) {
+        const Fragment id = expression(*args[0], scope);
+        return {QStringLiteral("(SELECT module FROM %1.nv_objects WHERE id = %2)").arg(schema, id.sql),
+                SqlType::character(TypeId::NVarChar, -1), true, {}};
+    }
     if (name == QLatin1String("COLUMNPROPERTY") && args.size() == 3) {
         const auto *property = stringLiteral(args[2]);
         const QString p = property ? property->text.toUpper() : QString();

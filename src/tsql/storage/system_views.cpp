@@ -127,6 +127,21 @@ std::vector<SystemView> buildViews()
           {"OrigFillFactor", "tinyint", "0"},
           {"name", "nvarchar(128)", "x.name"},
           {"rows", "int", "0"}}},
+        // Module text in pieces of 4000 characters.
+        {"syscomments", S::Database,
+         "(WITH RECURSIVE piece(id, colid, rest) AS (SELECT id, 1, module FROM nv_objects WHERE module IS NOT NULL "
+         "UNION ALL SELECT id, colid + 1, substr(rest, 4001) FROM piece WHERE length(rest) > 4000) "
+         "SELECT id, colid, substr(rest, 1, 4000) AS text FROM piece) x",
+         {{"id", "int", "x.id"},
+          {"number", "smallint", "CASE WHEN (SELECT o.xtype FROM nv_objects o WHERE o.id = x.id) = 'P ' THEN 1 ELSE 0 END"},
+          {"colid", "smallint", "x.colid"},
+          {"status", "smallint", "0"},
+          {"ctext", "varbinary(8000)", "CAST(x.text AS BLOB)"},
+          {"texttype", "smallint", "2"},
+          {"language", "smallint", "0"},
+          {"encrypted", "bit", "0"},
+          {"compressed", "bit", "0"},
+          {"text", "nvarchar(4000)", "x.text"}}},
         {"systypes", S::Database, types.constData(),
          {{"name", "nvarchar(128)", "column1"},
           {"xtype", "tinyint", "column2"},

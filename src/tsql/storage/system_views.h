@@ -35,6 +35,6 @@ const SystemView *findSystemView(const QString &name);
 QString systemViewDefinition(const SystemView &view, bool temporary = false);
 
 // Version of the view definitions; files with an older one get them anew.
-constexpr int kSystemViewsVersion = 1;
+constexpr int kSystemViewsVersion = 2;
 
 } // namespace tsql::storage
