@@ -64,7 +64,11 @@ CREATE TABLE [dbo].[FISAYR] (
 	[FIS_NO] [float] NOT NULL ,
 	[FIS_TIP] [char] (1) NOT NULL ,
 	[SIRA_NO] [int] NOT NULL ,
-	[HKOD] [varchar] (30) NOT NULL ,
+	[HSPKODU] [varchar] (30) NULL ,
+	[MUAVIN] [varchar] (8) NULL ,
+	[TALI] [varchar] (8) NULL ,
+	[DETAY] [varchar] (8) NULL ,
+	[AY] [tinyint] NULL ,
 	[ACIKLAMA] [varchar] (100) NULL ,
 	[BORC] [float] CONSTRAINT [DF_FISAYR_BORC] DEFAULT (0) NULL ,
 	[ALACAK] [float] CONSTRAINT [DF_FISAYR_ALACAK] DEFAULT (0) NULL ,
@@ -73,7 +77,7 @@ CREATE TABLE [dbo].[FISAYR] (
 	[EVRAK_NO] [varchar] (15) NULL ,
 	[EVRAK_TRH] [datetime] NULL ,
 	[MASRAFM_KOD] [varchar] (15) NULL ,
-	CONSTRAINT [PK_FISAYR] PRIMARY KEY CLUSTERED ([FIS_NO], [FIS_TIP], [SIRA_NO], [HKOD])
+	CONSTRAINT [PK_FISAYR] PRIMARY KEY CLUSTERED ([FIS_NO], [FIS_TIP], [SIRA_NO])
 ) ON [PRIMARY]
 
 CREATE TABLE [dbo].[GELIR] (
@@ -185,24 +189,24 @@ CREATE TABLE [dbo].[USERK] (
 ) ON [PRIMARY]
 
 CREATE TABLE [dbo].[GELGIDA] (
-	[SIRA] [smallint] NOT NULL ,
-	[ADI] [varchar] (60) NULL ,
-	[HKOD] [varchar] (30) NULL ,
-	[TUTAR] [float] NULL ,
-	CONSTRAINT [PK_GELGIDA] PRIMARY KEY CLUSTERED ([SIRA])
+	[SIRAKOD] [varchar] (10) NOT NULL ,
+	[MUHKOD] [varchar] (30) NOT NULL ,
+	[SAYI] [smallint] NULL ,
+	CONSTRAINT [PK_GELGIDA] PRIMARY KEY CLUSTERED ([SIRAKOD], [MUHKOD])
 ) ON [PRIMARY]
-
-CREATE INDEX [GELGIDA_HKOD] ON [dbo].[GELGIDA]([HKOD]) ON [PRIMARY]
 
 CREATE TABLE [dbo].[GELGIDM] (
-	[SIRA] [smallint] NOT NULL ,
-	[ADI] [varchar] (60) NULL ,
-	[HKOD] [varchar] (30) NULL ,
-	[TUTAR] [float] NULL ,
-	CONSTRAINT [PK_GELGIDM] PRIMARY KEY CLUSTERED ([SIRA])
+	[SIRAKOD] [varchar] (10) NOT NULL ,
+	[ACIKLAMA] [varchar] (60) NULL ,
+	[SINIF] [varchar] (2) NULL ,
+	[UGRUP] [varchar] (10) NULL ,
+	[AGRUP] [varchar] (10) NULL ,
+	[ANA] [varchar] (2) NULL ,
+	[TUR] [varchar] (1) NULL ,
+	[TIP] [varchar] (1) NULL ,
+	[SEVIYE] [varchar] (1) NULL ,
+	CONSTRAINT [PK_GELGIDM] PRIMARY KEY CLUSTERED ([SIRAKOD])
 ) ON [PRIMARY]
-
-CREATE INDEX [GELGIDM_HKOD] ON [dbo].[GELGIDM]([HKOD]) ON [PRIMARY]
 
 CREATE TABLE [dbo].[FISRP] (
 	[RP_NO] [int] NOT NULL ,

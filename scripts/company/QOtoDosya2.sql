@@ -302,6 +302,8 @@ CREATE TABLE [dbo].[MODEL] (
 	[MUH_ISK_S] [varchar] (30) NULL ,
 	[MUH_KDV_A] [varchar] (30) NULL ,
 	[MUH_KDV_S] [varchar] (30) NULL ,
+	[MUH_OTV_A] [varchar] (30) NULL ,
+	[MUH_OTV_S] [varchar] (30) NULL ,
 	[MUH_S] [varchar] (30) NULL
 ) ON [PRIMARY]
 

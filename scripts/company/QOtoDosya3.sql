@@ -34,6 +34,7 @@ CREATE TABLE [dbo].[PARAFAT] (
 	[MUH_KESCEK] [varchar] (30) NULL ,
 	[MUH_KESCEKB] [varchar] (30) NULL ,
 	[MUH_KRSCEK] [varchar] (30) NULL ,
+	[MUH_OTVIND] [varchar] (30) NULL ,
 	[MUH_PROSEN] [varchar] (30) NULL ,
 	[MUH_PROTESMAS] [varchar] (30) NULL ,
 	[MUH_PROVIZMAS] [varchar] (30) NULL ,

@@ -154,6 +154,7 @@ TEST_F(CompanyCreationTest, CreatesTheDatabaseWithItsTablesIdentityAndReferenceR
         {"SELECT COUNT(*) FROM SASE2MOD", 35},  {"SELECT COUNT(*) FROM SASE2YIL", 22},
         {"SELECT COUNT(*) FROM GUNCEL", 0},     {"SELECT COUNT(*) FROM NEWSATIS WHERE YENINO=1 AND FATNO=1", 1},
         {"SELECT COUNT(*) FROM SEHIR WHERE PLAKA='34'", 2},
+        {"SELECT COUNT(*) FROM HSPLAN", 1027},  {"SELECT COUNT(*) FROM GELGIDA", 67},
         {"SELECT COUNT(*) FROM RIGHTS WHERE LOGIN_NAME='ADMIN' AND USER_PASS='milvard' AND DIGER03='O'", 1},
     };
     for (const auto &c : counts) {

@@ -6,6 +6,7 @@
 #include "dataaccess/statement.h"
 #include "dataaccess/stored_procedure.h"
 #include "dataaccess/table.h"
+#include "firmadmin/chart/chart_settings.h"
 #include "firmadmin/company/company_record.h"
 #include "firmadmin/company/company_scripts.h"
 #include "firmadmin/company/company_update_host.h"
@@ -71,7 +72,7 @@ public:
         writeIdentity(QStringLiteral("EKIM"), QStringLiteral("FIRMA_ADI"));
         advance();
         runVersionSteps();
-        muhac(dbCompany, m_record, MuhacMode::Create, [this] { advance(); });
+        muhac(dbCompany, ChartSettingsOf(m_record), MuhacMode::Create, m_prompter, [this] { advance(); });
         for (const char *script : {"QDolu1", "QDolu2", "QDolu3", "QDolu4", "QDolu5"})
             runScript(dbCompany, QLatin1String(script));
         m_update.parsescript(CompanyScript(QStringLiteral("QDolu6")));

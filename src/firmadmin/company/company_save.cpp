@@ -2,6 +2,7 @@
 #include "firmadmin/company/company_save.h"
 
 #include "dataaccess/connection.h"
+#include "firmadmin/chart/chart_settings.h"
 #include "firmadmin/company/company_record.h"
 #include "firmadmin/company/company_update_host.h"
 #include "firmadmin/company/database_name.h"
@@ -18,6 +19,18 @@ void store(CompanyRecord &record, const RegistryValues &values)
         record.setValue(field, value);
 }
 
+// Refuses, with a message, a level digit count longer than its column.
+bool digitCountsTooLong(const RegistryValues &values, Prompter &prompter)
+{
+    for (const auto &[field, value] : values) {
+        if (field.endsWith(QLatin1String("_HANE")) && value.toInt() > MaxLevelDigits) {
+            prompter.warning(QString::fromUtf8(LevelDigitsTooLong));
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, const CompanyCreationInput &input,
@@ -27,6 +40,8 @@ SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, cons
         prompter.information(QStringLiteral("Firma ve Yılı Bilgisini Vermeden Kayıt Saklanamaz."));
         return SaveResult::Refused;
     }
+    if (digitCountsTooLong(values, prompter))
+        return SaveResult::Refused;
     if (!record.isChanging())
         return SaveResult::NotChanging;
     store(record, values);
@@ -47,6 +62,8 @@ SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, cons
 
 void RebuildChartOfAccounts(CompanyRecord &record, const RegistryValues &values, Prompter &prompter)
 {
+    if (digitCountsTooLong(values, prompter))
+        return;
     dataaccess::Connection company;
     company.open(record.companySettings());
     if (prompter.message(Prompter::Kind::Warning,
@@ -56,14 +73,15 @@ void RebuildChartOfAccounts(CompanyRecord &record, const RegistryValues &values,
         != Prompter::Answer::Yes)
         return;
     store(record, values);
-    muhac(company, record, MuhacMode::Rebuild, [] {});
-    record.post();
+    if (muhac(company, ChartSettingsOf(record), MuhacMode::Rebuild, prompter, [] {}))
+        record.post();
 }
 
-void ChangeAccountLevels(CompanyRecord &record)
+void ChangeAccountLevels(CompanyRecord &record, const std::function<void(dataaccess::Connection &)> &work)
 {
     dataaccess::Connection company;
     company.open(record.companySettings());
+    work(company);
 }
 
 } // namespace navirko

@@ -7,8 +7,13 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <utility>
 #include <vector>
+
+namespace dataaccess {
+class Connection;
+}
 
 namespace navirko {
 
@@ -21,8 +26,8 @@ using RegistryValues = std::vector<std::pair<QString, QVariant>>;
 enum class SaveResult { Refused, NotChanging, Saved };
 
 // "&Kaydet": refuses an empty name or year with "Firma ve Yılı Bilgisini
-// Vermeden Kayıt Saklanamaz.", does nothing when the row is not in insert or
-// edit, else stores values and FIRMA_ADI = the name without blanks (also
+// Vermeden Kayıt Saklanamaz." and a level digit count above 8, does nothing
+// when the row is not in insert or edit, else stores values and FIRMA_ADI = the name without blanks (also
 // into storedName), posts and, for a new company, creates its database with
 // TheCompanyUpdateHost().
 // A refused post and a failed creation throw; after a failed creation the
@@ -31,11 +36,13 @@ SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, cons
                        Prompter &prompter, QString &storedName);
 
 // "Hesap Planını Yeniden Aç": on the company connection, after the warning
-// question, muhac in rebuild mode and a post of the registry row.
+// question, muhac in rebuild mode with the values and, when the chart was
+// rebuilt, a post of the registry row. A digit count above 8 is refused
+// with a message first (also by SaveCompany).
 void RebuildChartOfAccounts(CompanyRecord &record, const RegistryValues &values, Prompter &prompter);
 
-// "Hesap Sev. Değiştir": opens the company connection (the code-length
-// window is not here yet) and closes it.
-void ChangeAccountLevels(CompanyRecord &record);
+// "Hesap Sev. Değiştir": opens the company connection, runs work on it (the
+// authorisation dialog and the code-length window), closes it.
+void ChangeAccountLevels(CompanyRecord &record, const std::function<void(dataaccess::Connection &)> &work);
 
 } // namespace navirko

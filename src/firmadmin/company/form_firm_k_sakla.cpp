@@ -1,6 +1,8 @@
 // TFormFirmKSakla: layout of the company record and the wiring of its actions.
 #include "firmadmin/company/form_firm_k_sakla.h"
 
+#include "firmadmin/chart/form_para_muh.h"
+#include "firmadmin/chart/pass_word_dlg.h"
 #include "firmadmin/company/database_name.h"
 #include "firmadmin/company/form_alias_sec.h"
 #include "ui/busy_cursor.h"
@@ -368,7 +370,13 @@ void TFormFirmKSakla::BitBtnAliasClick()
 
 void TFormFirmKSakla::btnHesapSevClick()
 {
-    runAction([this] { ChangeAccountLevels(m_record); });
+    runAction([this] {
+        ChangeAccountLevels(m_record, [this](dataaccess::Connection &company) {
+            TPassWordDlg PassWordDlg(company, m_prompter, this);
+            if (PassWordDlg.exec() == QDialog::Accepted)
+                ShowAccountLevelWindow(company, m_prompter, this);
+        });
+    });
 }
 
 void TFormFirmKSakla::btnHesapPlanClick()
