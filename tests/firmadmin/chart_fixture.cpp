@@ -38,6 +38,18 @@ void ChartFixture::createChart(const ChartSettings &chart)
     ASSERT_TRUE(muhac(company, chart, MuhacMode::Create, prompter, [] {}));
 }
 
+QStringList ChartFixture::lines(const QString &sql) const
+{
+    QStringList result;
+    for (const QVariantList &row : query(sql)) {
+        QStringList values;
+        for (const QVariant &value : row)
+            values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
+        result << values.join(u'|');
+    }
+    return result;
+}
+
 ChartSettings ChartFixture::settings(const char *seviye, int muavin, int tali, int detay, const char *ayrac)
 {
     return {QLatin1String(seviye), muavin, tali, detay, QStringLiteral("A"), QString::fromUtf8(ayrac),

@@ -17,6 +17,8 @@ protected:
     void createChart(const ChartSettings &settings);
     // Rows of a query on the company database.
     std::vector<QVariantList> query(const QString &sql) const { return rows(sql, Database); }
+    // Each row as its values joined by "|", NULL for null.
+    QStringList lines(const QString &sql) const;
     int count(const QString &sql) const { return query(sql).at(0).value(0).toInt(); }
     void exec(const QString &sql) const { run(sql, Database); }
 
