@@ -17,6 +17,7 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"install", RunInstall, InstallUsage},
     {"update", RunUpdate, UpdateUsage},
+    {"company", RunCompany, CompanyUsage},
     {"import-models", RunImportModels, ImportModelsUsage},
     {"modules", RunModules, "modules --dir SITE [--update-server URL] check | install [--yes] | web [--yes|--no] | store MODULE VERSION ARCHIVE"},
 };

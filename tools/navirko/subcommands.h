@@ -11,3 +11,7 @@ inline constexpr char UpdateUsage[] =
     "update --dir SITE [--company ALIAS] [--steps full|43|otv|ikiel] [--log-truncate] [--history] [--pdks]";
 int RunImportModels(const QStringList &arguments);
 inline constexpr char ImportModelsUsage[] = "import-models --dir SITE --company ALIAS [--yes]";
+int RunCompany(const QStringList &arguments);
+inline constexpr char CompanyUsage[] =
+    "company --dir SITE list | create --name N --year Y [--title T] [--level M|T|D] [--digits 3,3,3] "
+    "[--plan A|B] [--separator .|-|_|,|/|Yok] [--alpha S|A] | delete --name N --year Y";
