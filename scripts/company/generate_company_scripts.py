@@ -23,8 +23,8 @@ PRIMARY_KEYS, DEFAULTS, INDEXES = 46, 60, 182
 
 class Column:
     def __init__(self, text):
-        name, spec = text.strip().split(":")
-        m = re.fullmatch(r"(v|c|n)?(\d+(?:_\d+)?)?([a-z]*)([!+]?)(?:=(.*))?", spec)
+        name, shape = text.strip().split(":")
+        m = re.fullmatch(r"(v|c|n)?(\d+(?:_\d+)?)?([a-z]*)([!+]?)(?:=(.*))?", shape)
         kind, size, word, flag, default = m.groups()
         if kind == "v":
             self.type = "[varchar] (%s)" % size
