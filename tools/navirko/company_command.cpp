@@ -95,7 +95,7 @@ std::optional<navirko::RegistryValues> AccountingValues(const std::map<QString, 
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         const int count = digits[i].toInt(&ok);
-        if (!ok || count < 1 || count > 9)
+        if (!ok || count < 1 || count > 8)
             return std::nullopt;
         values.emplace_back(QLatin1String(digitFields[i]), count);
     }
