@@ -7,25 +7,9 @@
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"
 #include "installer/firma_db_statements.h"
-
-#include <QSqlRecord>
+#include "support/embedded_sa.h"
 
 namespace navirko::test {
-
-namespace {
-
-dataaccess::ConnectionSettings saSettings(const QString &folder, const QString &database, int version = 16)
-{
-    dataaccess::ConnectionSettings settings;
-    settings.server = QStringLiteral("embedded");
-    settings.database = database;
-    settings.user = QStringLiteral("sa");
-    settings.programFolder = folder;
-    settings.newFolderServerVersion = version;
-    return settings;
-}
-
-} // namespace
 
 void FakeUpdateHost::connectCompany(const dataaccess::ConnectionSettings &settings)
 {
@@ -78,8 +62,10 @@ void CompanyFixture::SetUpSite(int serverVersion)
     SelectEdition(10);
     SetCompanyUpdateHost(&update);
     // The first connect creates the data folder with the emulated version.
+    dataaccess::ConnectionSettings settings = EmbeddedSa(site.path(), QStringLiteral("master"));
+    settings.newFolderServerVersion = serverVersion;
     dataaccess::Connection master;
-    master.open(saSettings(site.path(), QStringLiteral("master"), serverVersion));
+    master.open(settings);
     master.close();
     run(QStringLiteral("CREATE DATABASE ") + registry());
     run(CreateFirmalarText(registry()));
@@ -92,19 +78,6 @@ void CompanyFixture::TearDown()
     ResetAppContext();
 }
 
-QString CompanyFixture::MissingTransactions() const
-{
-    dataaccess::Connection connection;
-    connection.open(saSettings(site.path(), QStringLiteral("master")));
-    try {
-        connection.beginTransaction();
-        connection.rollback();
-    } catch (const dataaccess::DataAccessError &e) {
-        return e.text();
-    }
-    return QString();
-}
-
 QString CompanyFixture::registry() const
 {
     return ActiveEdition().RegistryDatabase;
@@ -112,43 +85,24 @@ QString CompanyFixture::registry() const
 
 std::vector<QVariantList> CompanyFixture::rows(const QString &sql, const QString &database) const
 {
-    dataaccess::Connection connection;
-    connection.open(saSettings(site.path(), database));
-    dataaccess::Statement statement(connection);
-    statement.setText(sql);
-    statement.open();
-    std::vector<QVariantList> result;
-    while (statement.next()) {
-        QVariantList row;
-        for (int i = 0; i < statement.record().count(); ++i)
-            row << statement.value(i);
-        result.push_back(row);
-    }
-    return result;
+    return QueryRows(EmbeddedSa(site.path(), database), sql);
 }
 
 QStringList CompanyFixture::column(const QString &sql, const QString &database) const
 {
-    QStringList result;
-    for (const QVariantList &row : rows(sql, database))
-        result << row.value(0).toString();
-    return result;
+    return FirstColumn(rows(sql, database));
 }
 
 void CompanyFixture::run(const QString &sql, const QString &database) const
 {
-    dataaccess::Connection connection;
-    connection.open(saSettings(site.path(), database));
-    dataaccess::Statement statement(connection);
-    statement.setText(sql);
-    statement.execute();
+    RunSql(EmbeddedSa(site.path(), database), sql);
 }
 
 void CompanyFixture::addCompany(const QString &name, const QString &year, const QString &firmaNo,
                                 const QString &firmaId) const
 {
     dataaccess::Connection connection;
-    connection.open(saSettings(site.path(), registry()));
+    connection.open(EmbeddedSa(site.path(), registry()));
     dataaccess::Statement insert(connection);
     insert.setText(QStringLiteral("INSERT INTO FIRMALAR (FIRMA_ADI, YILI, ALIASADI, UNVANI, FIRMA_NO, FIRMA_ID) "
                                   "VALUES (:n, :y, :a, :u, :no, :id)"));

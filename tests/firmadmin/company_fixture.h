@@ -4,6 +4,7 @@
 #include "dataaccess/connection.h"
 #include "firmadmin/company/company_update_host.h"
 #include "support/fake_prompter.h"
+#include "support/qt_print.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <vector>
 
 namespace navirko::test {
@@ -53,9 +53,6 @@ protected:
                     const QString &firmaId = QString()) const;
 
     QString registry() const;
-    // Why the embedded server cannot lock the identity rows (it has no
-    // transactions yet), or empty when it can.
-    QString MissingTransactions() const;
     QTemporaryDir site;
     FakePrompter prompter;
     FakeUpdateHost update;
@@ -63,18 +60,3 @@ protected:
 
 } // namespace navirko::test
 
-#define SKIP_WITHOUT_TRANSACTIONS()                                                                        \
-    do {                                                                                                   \
-        const QString missing = MissingTransactions();                                                     \
-        if (!missing.isEmpty())                                                                            \
-            GTEST_SKIP() << "embedded engine lacks transactions: " << missing.toStdString();              \
-    } while (false)
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QVariant &value, std::ostream *os)
-{
-    *os << (value.isNull() ? std::string("NULL") : '"' + value.toString().toStdString() + '"');
-}

@@ -106,7 +106,6 @@ TEST_F(CompanyRecordWindowTest, ExistingRecordIsEditedWithNameAndYearReadOnly)
 
 TEST_F(CompanyRecordWindowTest, NewCompanyThroughTheListAndRecordWindowsAppearsInTheGrid)
 {
-    SKIP_WITHOUT_TRANSACTIONS();
     navirko::TFBrekoDataGun updateWindow;
     navirko::UpdateEngineHost updateHost(updateWindow.engine(), &updateWindow);
     navirko::SetCompanyUpdateHost(&updateHost);

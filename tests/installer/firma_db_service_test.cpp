@@ -32,7 +32,6 @@ protected:
 
 TEST_F(FirmaDBServiceTest, FreshServerGetsRegistryDatabaseTablesAndLogin)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     service.connectServer(kSa);
     service.createAndReconnect(kSa);
     EXPECT_EQ(prompter.reportLines, QStringList({kConnected, kMissing, kConnected, kExists}));
@@ -50,7 +49,6 @@ TEST_F(FirmaDBServiceTest, FreshServerGetsRegistryDatabaseTablesAndLogin)
 
 TEST_F(FirmaDBServiceTest, InstalledServerIsLeftAsItIsExceptTheLoginsLanguageAndRoles)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     service.connectServer(kSa);
     service.createFirmaDB();
     run(QStringLiteral("USE FIRMANAV INSERT INTO KELVAMO (VERSION) VALUES ('1.2.3') "
@@ -77,7 +75,6 @@ TEST_F(FirmaDBServiceTest, CreateWhileNotConnectedOnlyConnectsAndReports)
 
 TEST_F(FirmaDBServiceTest, VersionEightServerCreatesTheLoginWithSpAddlogin)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     tsql::Server::open(site.filePath(QStringLiteral("data")), tsql::ServerCreateOptions{QString(), 8});
     service.connectServer(kSa);
     service.createFirmaDB();
@@ -103,7 +100,6 @@ TEST_F(FirmaDBServiceTest, FailedConnectReportsNothingAndKeepsTheServerName)
 
 TEST_F(FirmaDBServiceTest, LoginWithoutCreateRightsStopsAtTheLogin)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     run(QStringLiteral("CREATE LOGIN [kisi] WITH PASSWORD='k1', CHECK_POLICY=OFF"));
     const FirmaDBService::ConnectionFields kisi{QStringLiteral("embedded"), QStringLiteral("kisi"), QStringLiteral("k1")};
     service.connectServer(kisi);

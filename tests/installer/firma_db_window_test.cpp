@@ -157,7 +157,6 @@ TEST_F(FirmaDBWindowTest, ButtonsConnectReportAndSaveTheConnectedServer)
 
 TEST_F(FirmaDBWindowTest, CreateButtonBuildsTheRegistryOnTheConnectedServer)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     type("editServer", QStringLiteral("embedded"));
     type("editUser", QStringLiteral("sa"));
     click("btnConnect");

@@ -10,7 +10,6 @@ using InstallSiteTest = navirko::test::SiteFixture;
 
 TEST_F(InstallSiteTest, CreatesTheRegistryAndSavesTheSettingsWithoutShowingThePassword)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     const QString password = QStringLiteral("gizli:Şifre'1");
     tsql::Server::open(site.filePath(QStringLiteral("data")), tsql::ServerCreateOptions{password, 16});
 

@@ -55,7 +55,6 @@ TEST(SqlQuoting, BracketsAndQuotesAreDoubled)
 
 TEST_F(LoginProvisioningTest, MissingLoginIsCreatedWithQuotedNameAndPassword)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     const struct {
         const char *name;
         QString login, password;
@@ -75,7 +74,6 @@ TEST_F(LoginProvisioningTest, MissingLoginIsCreatedWithQuotedNameAndPassword)
 
 TEST_F(LoginProvisioningTest, ExistingLoginGetsLanguageAndRolesButKeepsItsPassword)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     run(QStringLiteral("CREATE LOGIN [NAVIRKO] WITH PASSWORD='eski', CHECK_POLICY=OFF"));
     navirko::ActiveEdition().SqlPassword = QStringLiteral("yeni");
     navirko::ServerRoluVer(QStringLiteral("NAVIRKO"), true, connection);
@@ -86,7 +84,6 @@ TEST_F(LoginProvisioningTest, ExistingLoginGetsLanguageAndRolesButKeepsItsPasswo
 
 TEST_F(LoginProvisioningTest, MissingLoginWithoutCreateFlagIsAServerError)
 {
-    SKIP_WITHOUT_LOGIN_FEATURES();
     EXPECT_THROW(navirko::ServerRoluVer(QStringLiteral("YOK"), false, connection), dataaccess::DataAccessError);
     EXPECT_TRUE(login(QStringLiteral("YOK")).empty());
 }

@@ -3,6 +3,7 @@
 // folder, edition 10 selected, and helpers to look at the server as sa.
 #include "dataaccess/connection.h"
 #include "support/fake_prompter.h"
+#include "support/qt_print.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace navirko::test {
@@ -34,25 +33,5 @@ protected:
     FakePrompter prompter;
 };
 
-// The engine features the login provisioning needs that the embedded server
-// does not offer yet, or empty when it offers them all.
-QString MissingLoginFeature();
-
 } // namespace navirko::test
 
-// Readable values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QVariant &value, std::ostream *os)
-{
-    *os << (value.isNull() ? std::string("NULL") : value.toString().toStdString());
-}
-
-#define SKIP_WITHOUT_LOGIN_FEATURES()                                                                      \
-    do {                                                                                                   \
-        const QString missing = navirko::test::MissingLoginFeature();                                      \
-        if (!missing.isEmpty())                                                                            \
-            GTEST_SKIP() << "embedded engine lacks " << missing.toStdString();                             \
-    } while (false)

@@ -39,9 +39,6 @@ TEST_F(LogTruncationTest, FullUpdateTruncatesTheLogWhenAsked)
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines.last(), QStringLiteral("FIRMA2024 Adlı Database Güncellendi."));
     const QString logLine = lines[lines.size() - 2];
-    if (logLine.startsWith(kFailure) && logLine.contains(QStringLiteral("not supported")))
-        GTEST_SKIP() << "embedded engine lacks sp_helpfile, BACKUP LOG or DBCC SHRINKFILE: "
-                     << logLine.toStdString();
     EXPECT_TRUE(logLine.endsWith(QStringLiteral(" dosyasını temizleme işlemi tamamlandı."))) << logLine.toStdString();
 }
 

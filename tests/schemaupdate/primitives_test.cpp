@@ -135,13 +135,8 @@ TEST_F(PrimitivesTest, TableAlanDusurAndAdiDegistir)
     EXPECT_TRUE(prompter.reportLines.isEmpty());
 
     engine.TableAlanAdiDegistir(QStringLiteral("T1"), QStringLiteral("ID"), QStringLiteral("NO"));
-    if (prompter.reportLines.isEmpty()) {
-        EXPECT_EQ(columns(kCompany, QStringLiteral("T1")), QStringList{QStringLiteral("NO")});
-    } else {
-        EXPECT_EQ(prompter.reportLines,
-                  QStringList{QStringLiteral("Serverdan Alan Değiştirin !!! Table Adı:T1 Alan Adı:ID Yeni Alan Adı:NO")});
-        GTEST_SKIP() << "embedded engine lacks sp_rename";
-    }
+    EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
+    EXPECT_EQ(columns(kCompany, QStringLiteral("T1")), QStringList{QStringLiteral("NO")});
     // A missing column is left alone.
     engine.TableAlanAdiDegistir(QStringLiteral("T1"), QStringLiteral("YOK"), QStringLiteral("VAR"));
     EXPECT_TRUE(prompter.reportLines.isEmpty());

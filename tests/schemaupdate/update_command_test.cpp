@@ -12,10 +12,7 @@ protected:
     void SetUp() override
     {
         UpdateSite::SetUp();
-        registerCompany(QStringLiteral("BETA"), QStringLiteral("2024"), QStringLiteral("BETA24"),
-                        QStringLiteral("BETA2024"));
-        registerCompany(QStringLiteral("ALFA"), QStringLiteral("2023"), QStringLiteral("ALFA23"),
-                        QStringLiteral("ALFA2023"));
+        registerTwoCompanies();
         makeCompany(QStringLiteral("ALFA2023"));
         makeCompany(QStringLiteral("BETA2024"));
     }

@@ -9,17 +9,17 @@
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"
+#include "support/embedded_sa.h"
 #include "support/fake_process_control.h"
 #include "support/fake_prompter.h"
+#include "support/qt_print.h"
 
 #include <QDir>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QVariantList>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 namespace navirko::test {
@@ -48,40 +48,19 @@ protected:
 
     dataaccess::ConnectionSettings settingsFor(const QString &database) const
     {
-        dataaccess::ConnectionSettings settings;
-        settings.server = QStringLiteral("embedded");
-        settings.database = database;
-        settings.user = QStringLiteral("sa");
-        settings.programFolder = site.path();
-        return settings;
+        return EmbeddedSa(site.path(), database);
     }
 
     // Runs sql as sa in database.
     void run(const QString &database, const QString &sql) const
     {
-        dataaccess::Connection connection;
-        connection.open(settingsFor(database));
-        dataaccess::Statement statement(connection);
-        statement.setText(sql);
-        statement.execute();
+        RunSql(settingsFor(database), sql);
     }
 
     // Rows of a query run as sa in database.
     std::vector<QVariantList> rows(const QString &database, const QString &sql) const
     {
-        dataaccess::Connection connection;
-        connection.open(settingsFor(database));
-        dataaccess::Statement statement(connection);
-        statement.setText(sql);
-        statement.open();
-        std::vector<QVariantList> result;
-        while (statement.next()) {
-            QVariantList row;
-            for (int i = 0; i < statement.record().count(); ++i)
-                row << statement.value(i);
-            result.push_back(row);
-        }
-        return result;
+        return QueryRows(settingsFor(database), sql);
     }
 
     // The first column of the first row as text, empty without a row.
@@ -94,11 +73,8 @@ protected:
     // Column names of table in database, in column order.
     QStringList columns(const QString &database, const QString &table) const
     {
-        QStringList names;
-        for (const QVariantList &row :
-             rows(database, QStringLiteral("SELECT name FROM syscolumns WHERE id=OBJECT_ID('%1') ORDER BY colid").arg(table)))
-            names << row.value(0).toString();
-        return names;
+        return FirstColumn(
+            rows(database, QStringLiteral("SELECT name FROM syscolumns WHERE id=OBJECT_ID('%1') ORDER BY colid").arg(table)));
     }
 
     // A company database with the given tables' CREATE statements run in it.
@@ -115,6 +91,16 @@ protected:
         run(QStringLiteral("FIRMANAV"),
             QStringLiteral("INSERT INTO FIRMALAR (FIRMA_ADI, YILI, ALIASADI, DATABASE_NAME) VALUES ('%1','%2','%3',%4)")
                 .arg(name, year, alias, database.isEmpty() ? QStringLiteral("NULL") : u'\'' + database + u'\''));
+    }
+
+    // ALFA 2023 (ALFA2023) and BETA 2024 (BETA2024), registered in the
+    // opposite order of the one the update lists them in.
+    void registerTwoCompanies() const
+    {
+        registerCompany(QStringLiteral("BETA"), QStringLiteral("2024"), QStringLiteral("BETA24"),
+                        QStringLiteral("BETA2024"));
+        registerCompany(QStringLiteral("ALFA"), QStringLiteral("2023"), QStringLiteral("ALFA23"),
+                        QStringLiteral("ALFA2023"));
     }
 
     // MODULOG as the update scripts create it, with one row for module.
@@ -136,9 +122,3 @@ protected:
 };
 
 } // namespace navirko::test
-
-// Readable values in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

@@ -5,6 +5,7 @@
 
 #include "dataaccess/connection.h"
 #include "dataaccess/statement.h"
+#include "support/embedded_sa.h"
 #include "updater/module_set.h"
 #include "updater/sql_module_tables.h"
 
@@ -29,12 +30,7 @@ protected:
 
     dataaccess::ConnectionSettings settings(const QString &database) const
     {
-        dataaccess::ConnectionSettings settings;
-        settings.server = QStringLiteral("embedded");
-        settings.database = database;
-        settings.user = QStringLiteral("sa");
-        settings.programFolder = folder.path();
-        return settings;
+        return test::EmbeddedSa(folder.path(), database);
     }
 
     void insert(const QString &module, const QString &version, const QDateTime &date, const QByteArray &data)

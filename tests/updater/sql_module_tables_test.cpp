@@ -45,13 +45,7 @@ TEST_F(SqlModuleTablesTest, StoreReplacesTheRowAndAFailedStoreKeepsIt)
     const QDateTime date(QDate(2026, 12, 1), QTime(10, 30));
     insert("KELVAMO", "8.40", date, "old");
     writeFile("TEMP/KELVAMO.tmp", "new archive");
-    try {
-        tables->storeArchive("KELVAMO", "8.48", date, path("TEMP/KELVAMO.tmp"));
-    } catch (const std::exception &error) {
-        if (QString::fromUtf8(error.what()).contains("TRANSACTION"))
-            GTEST_SKIP() << "the engine has no transactions yet: " << error.what();
-        FAIL() << error.what();
-    }
+    tables->storeArchive("KELVAMO", "8.48", date, path("TEMP/KELVAMO.tmp"));
     EXPECT_EQ(tables->sqlVerModul("KELVAMO"), "8.48");
     EXPECT_TRUE(tables->saveArchive("KELVAMO", path("out.tmp")));
     EXPECT_EQ(readFile("out.tmp"), "new archive");

@@ -5,6 +5,7 @@
 #include "fake_terminal_system.h"
 #include "support/fake_process_control.h"
 #include "support/fake_prompter.h"
+#include "support/qt_print.h"
 #include "updater/updater_services.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-
-#include <ostream>
-
-// Readable texts in failed comparisons.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace navirko::updater {
 

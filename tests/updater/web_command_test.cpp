@@ -68,8 +68,6 @@ TEST_F(WebCommandTest, FailedModuleKeepsItsRowAndTheNextRunFetchesIt)
     server->setFault("NAVIRKO.rar", WebTestServer::Fault::CutMidBody);
 
     const auto [failedCode, failed] = navirko({"web", "--no"});
-    if (failed.contains("KELVAMO modülü local sqle yazılamadı"))
-        GTEST_SKIP() << "the engine cannot store a module yet: " << failed.toStdString();
     EXPECT_EQ(failedCode, 1) << failed.toStdString();
     EXPECT_TRUE(failed.contains("NAVIRKO modülü doğrulanamadı. Lütfen güncellemeyi tekrar çalıştırınız"));
     EXPECT_TRUE(failed.contains("İndirilemeyen modüller mevcut indirilmeye devam edilsinmi?"));

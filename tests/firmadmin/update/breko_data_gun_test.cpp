@@ -47,10 +47,7 @@ protected:
     void SetUp() override
     {
         UpdateSite::SetUp();
-        registerCompany(QStringLiteral("BETA"), QStringLiteral("2024"), QStringLiteral("BETA24"),
-                        QStringLiteral("BETA2024"));
-        registerCompany(QStringLiteral("ALFA"), QStringLiteral("2023"), QStringLiteral("ALFA23"),
-                        QStringLiteral("ALFA2023"));
+        registerTwoCompanies();
         for (const char *database : {"ALFA2023", "BETA2024"})
             makeCompany(QString::fromLatin1(database),
                         {QStringLiteral("CREATE TABLE GUNCEL (ID tinyint NOT NULL PRIMARY KEY, STATU tinyint NOT NULL)")});
