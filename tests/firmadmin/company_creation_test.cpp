@@ -94,7 +94,6 @@ TEST(DatabaseNameOf, MapsTurkishLettersDropsOthersAndAppendsTheYear)
 
 TEST_F(CompanyCreationTest, CreatesTheDatabaseWithItsTablesIdentityAndReferenceRows)
 {
-    SKIP_WITHOUT_TRANSACTIONS();
     addCompany(QStringLiteral("ESKI1"), QStringLiteral("2013"), QString(), QStringLiteral("A100"));
     addCompany(QStringLiteral("ESKI2"), QStringLiteral("2013"), QString(), QStringLiteral("B200"));
     CompanyRecord record(registryConnection);
@@ -196,7 +195,6 @@ TEST_F(CompanyCreationTest, SaveRefusesMissingNameOrYearBlankNamesAndDuplicates)
 
 TEST_F(CompanyCreationTest, SameDerivedNameReusesTheDatabaseAndFailsAtTheFirstTableScript)
 {
-    SKIP_WITHOUT_TRANSACTIONS();
     // 18 letters and a year: a 22-character database name, the alias cut to 22.
     CompanyRecord first(registryConnection);
     ASSERT_EQ(create(first, QStringLiteral("EGEOTOMOTIVTICARET"), QStringLiteral("2014")), SaveResult::Saved);
@@ -241,10 +239,58 @@ TEST_F(CompanyCreationTest, RefusedMasterConnectionEndsTheSequenceAfterTheAlias)
     CompanyRecord record(registryConnection);
     try {
         create(record, QStringLiteral("KAPALI"), QStringLiteral("2014"));
-        GTEST_SKIP() << "embedded engine does not check passwords yet";
+        ADD_FAILURE() << "a refused master connection ends the sequence";
     } catch (const dataaccess::DataAccessError &e) {
         EXPECT_EQ(e.number(), 18456) << e.what();
     }
     EXPECT_EQ(registryValue(QStringLiteral("KAPALI"), QStringLiteral("ALIASADI")).toString(), QStringLiteral("KAPALI2014MS"));
     EXPECT_TRUE(column(QStringLiteral("SELECT name FROM sysdatabases WHERE name='KAPALI2014'")).isEmpty());
 }
+
+namespace {
+
+// The creation's warnings about steps it ignored, while it lives.
+class IgnoredSteps {
+public:
+    IgnoredSteps()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&IgnoredSteps::collect);
+    }
+    ~IgnoredSteps() { qInstallMessageHandler(m_previous); }
+    // How many warnings name step.
+    int count(const QString &step) const { return int(s_lines.filter(step + QStringLiteral(" ignored")).size()); }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type == QtWarningMsg)
+            s_lines << text;
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+// The server version the embedded server emulates.
+class CompanyCreationServerVersionTest : public CompanyCreationTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        SetUpSite(GetParam());
+        ASSERT_TRUE(registryConnection.connect());
+    }
+};
+
+} // namespace
+
+TEST_P(CompanyCreationServerVersionTest, DatabaseOptionsAreSetWhereTheServerStillHasSpDboption)
+{
+    const IgnoredSteps ignored;
+    CompanyRecord record(registryConnection);
+    ASSERT_EQ(create(record, QStringLiteral("SURUM"), QStringLiteral("2014")), SaveResult::Saved);
+    EXPECT_EQ(column(QStringLiteral("SELECT name FROM sysdatabases WHERE name='SURUM2014'")), QStringList{"SURUM2014"});
+    EXPECT_EQ(ignored.count(QStringLiteral("sp_dboption")), GetParam() <= 10 ? 0 : 5);
+    EXPECT_EQ(prompter.progressCalls.back(), std::make_pair(106, 106));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, CompanyCreationServerVersionTest, ::testing::Values(8, 16));
