@@ -14,7 +14,8 @@ namespace tsql::executor {
 void ExecContext::rowsAffected(qint64 count)
 {
     session.settings.rowCount = count;
-    if (session.options.noCount)
+    // A function body sends nothing to the client.
+    if (session.options.noCount || raiseErrors)
         return;
     OutputItem item;
     item.kind = OutputItem::Kind::RowsAffected;

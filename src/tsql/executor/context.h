@@ -31,7 +31,7 @@ struct ExecContext {
     int callerTryDepth = 0;         // tryDepth of the callers when this frame began
     int returnCode = 0;             // RETURN n of a procedure
     Value *returnValue = nullptr;   // RETURN expr of a scalar function lands here
-    bool raiseErrors = false;       // function bodies: an error fails the calling statement
+    bool raiseErrors = false;       // function bodies: an error fails the calling statement, no row counts
     LocalTables *localTables = nullptr;     // table variables, a trigger's inserted/deleted
     CursorSet *localCursors = nullptr;      // LOCAL cursors of the batch or module call
     const TriggerFiring *trigger = nullptr; // inside a trigger body

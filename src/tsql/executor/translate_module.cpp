@@ -1,13 +1,15 @@
 // Variables in expressions (bound parameters, or live reads while a SELECT
 // assigns them) and what modules add to queries: ERROR_MESSAGE() and its
-// siblings, scalar user functions (t_udf) and inline table-valued functions
-// read as derived tables over their arguments.
+// siblings, scalar user functions (t_udf), inline table-valued functions
+// read as derived tables over their arguments and multi-statement ones read
+// from their result tables.
 #include "tsql/executor/context.h"
-#include "tsql/executor/module_store.h"
 #include "tsql/executor/declared_type.h"
+#include "tsql/executor/evaluate.h"
+#include "tsql/executor/function_call.h"
+#include "tsql/executor/module_store.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/variables.h"
-
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
@@ -85,15 +87,33 @@ Fragment Translator::moduleFunction(const ast::FunctionCall &call, const Scope *
             {}};
 }
 
+// The body runs now, before the query: its arguments cannot name the query's columns.
+QString Translator::tableFunctionSource(const LoadedModule &module, const ast::TableSource &source, Scope &scope)
+{
+    std::vector<QVariant> arguments;
+    for (const auto &argument : source.arguments)
+        arguments.push_back(evaluate(m_context, *argument).value);
+    const QString sqlAlias = newAlias();
+    // One result table per call site of the calling scope.
+    const QString resultName = QStringLiteral("%1 %2.%3.%4")
+                                   .arg(module.statement->as<ast::CreateFunctionStatement>()->tableVariable)
+                                   .arg(module.database.dbid)
+                                   .arg(module.object.id)
+                                   .arg(sqlAlias);
+    const catalog::TableInfo &result = callTableFunction(m_context, module, arguments, resultName);
+    scope.sources.push_back({source.alias.isEmpty() ? source.name.name : source.alias, sqlAlias, result.columns, &result});
+    return result.sqliteName() + QStringLiteral(" AS ") + storage::quoteName(sqlAlias);
+}
+
 QString Translator::functionSource(const ast::TableSource &source, Scope &scope)
 {
     const auto module = loadModule(m_context, source.name, {QStringLiteral("IF"), QStringLiteral("TF")});
     if (!module)
         throw errors::invalidObject(writtenName(source.name));
     const auto &function = *module->statement->as<ast::CreateFunctionStatement>();
-    if (function.returns != ast::CreateFunctionStatement::Returns::InlineTable)
-        throw errors::statementNotSupported(QStringLiteral("multi-statement table-valued function"));
     checkArgumentCount(function, source.arguments.size(), writtenName(source.name));
+    if (function.returns == ast::CreateFunctionStatement::Returns::MultiStatementTable)
+        return tableFunctionSource(*module, source, scope);
     if (++m_viewDepth > 32)
         throw errors::nestingTooDeep();
 

@@ -16,6 +16,7 @@
 namespace tsql::executor {
 
 struct ExecContext;
+struct LoadedModule;
 
 // A translated expression with the T-SQL type it yields.
 struct Fragment {
@@ -86,8 +87,10 @@ private:
     // ERROR_MESSAGE() and the other CATCH functions, and user-defined
     // scalar functions; handled is false for any other name.
     Fragment moduleFunction(const ast::FunctionCall &call, const Scope *scope, bool &handled);
-    // An inline table-valued function in FROM, read as a derived table.
+    // A table-valued function in FROM: an inline one read as a derived
+    // table, a multi-statement one run into its result table first.
     QString functionSource(const ast::TableSource &source, Scope &scope);
+    QString tableFunctionSource(const LoadedModule &module, const ast::TableSource &source, Scope &scope);
     Fragment function(const ast::FunctionCall &call, const Scope *scope);
     Fragment catalogFunction(const QString &name, const ast::FunctionCall &call, const Scope *scope, bool &handled);
     Fragment binary(const ast::Binary &binary, const Scope *scope);
