@@ -19,6 +19,7 @@ const Subcommand kSubcommands[] = {
     {"update", RunUpdate, UpdateUsage},
     {"company", RunCompany, CompanyUsage},
     {"import-models", RunImportModels, ImportModelsUsage},
+    {"chart", RunChart, ChartUsage},
     {"modules", RunModules, "modules --dir SITE [--update-server URL] check | install [--yes] | web [--yes|--no] | store MODULE VERSION ARCHIVE"},
 };
 

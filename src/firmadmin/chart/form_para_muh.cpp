@@ -59,14 +59,14 @@ TFormParaMuh::TFormParaMuh(dataaccess::Connection &company, Prompter &prompter, 
     for (const auto &row : rows) {
         auto *label = new QLabel(QString::fromUtf8(row.caption), page);
         label->setObjectName(QLatin1String(row.label));
-        label->setGeometry(10, y + 3, 90, 20);
+        label->setGeometry(10, y + 3, 112, 20);
         *row.field = new QLineEdit(page);
         (*row.field)->setObjectName(QLatin1String(row.edit));
-        (*row.field)->setGeometry(100, y, 40, 26);
+        (*row.field)->setGeometry(124, y, 40, 26);
         (*row.field)->setReadOnly(true);
         *row.change = new QPushButton(QStringLiteral("Değiştir"), page);
         (*row.change)->setObjectName(QLatin1String(row.button));
-        (*row.change)->setGeometry(148, y, 84, 26);
+        (*row.change)->setGeometry(172, y, 84, 26);
         (*row.change)->setAutoDefault(false);
         const AccountLevel level = row.level;
         connect(*row.change, &QPushButton::clicked, this, [this, level] { BitBtn1Click(level); });
@@ -75,30 +75,31 @@ TFormParaMuh::TFormParaMuh(dataaccess::Connection &company, Prompter &prompter, 
 
     auto *seviye = new QGroupBox(QStringLiteral("  Seviye  "), page);
     seviye->setObjectName(QStringLiteral("DBRadioSEVIYE"));
-    seviye->setGeometry(244, 6, 122, 104);
+    seviye->setGeometry(266, 6, 104, 104);
     auto *seviyeLayout = new QVBoxLayout(seviye);
     DBRadioSEVIYE = new QButtonGroup(seviye);
     int id = 0;
     for (const char *caption : {"Muavin", "Tali", "Detay"}) {
         auto *radio = new QRadioButton(QLatin1String(caption), seviye);
         radio->setObjectName(QStringLiteral("DBRadioSEVIYE_%1").arg(id));
+        radio->setAttribute(Qt::WA_TransparentForMouseEvents);
+        radio->setFocusPolicy(Qt::NoFocus);
         seviyeLayout->addWidget(radio);
         DBRadioSEVIYE->addButton(radio, id++);
     }
-    seviye->setEnabled(false);
 
     lblHane = new QLabel(QStringLiteral("Yeni Hane"), page);
     lblHane->setObjectName(QStringLiteral("lblHane"));
-    lblHane->setGeometry(10, 127, 90, 20);
+    lblHane->setGeometry(10, 127, 112, 20);
     EditHane = new QSpinBox(page);
     EditHane->setObjectName(QStringLiteral("EditHane"));
-    EditHane->setGeometry(100, 124, 48, 26);
+    EditHane->setGeometry(124, 124, 48, 26);
     EditHane->setRange(1, 10);
     EditHane->setValue(1);
     EditHane->installEventFilter(this);
     btnUygula = new QPushButton(QStringLiteral("Uygula"), page);
     btnUygula->setObjectName(QStringLiteral("btnUygula"));
-    btnUygula->setGeometry(156, 124, 76, 26);
+    btnUygula->setGeometry(180, 124, 76, 26);
     btnUygula->setAutoDefault(false);
     connect(btnUygula, &QPushButton::clicked, this, &TFormParaMuh::btnUygulaClick);
     setEntryEnabled(false);

@@ -49,6 +49,7 @@ TPassWordDlg::TPassWordDlg(dataaccess::Connection &company, Prompter &prompter, 
     Edit1->setGeometry(12, 76, 217, 22);
     Edit1->setMaxLength(32);
     Edit1->setEchoMode(QLineEdit::Password);
+    Edit1->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*"
     Label2->setBuddy(Edit1);
 
     OKBtn = new QPushButton(QStringLiteral("Tamam"), this);

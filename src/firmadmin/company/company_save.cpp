@@ -60,10 +60,10 @@ SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, cons
     return SaveResult::Saved;
 }
 
-void RebuildChartOfAccounts(CompanyRecord &record, const RegistryValues &values, Prompter &prompter)
+bool RebuildChartOfAccounts(CompanyRecord &record, const RegistryValues &values, Prompter &prompter)
 {
     if (digitCountsTooLong(values, prompter))
-        return;
+        return false;
     dataaccess::Connection company;
     company.open(record.companySettings());
     if (prompter.message(Prompter::Kind::Warning,
@@ -71,10 +71,12 @@ void RebuildChartOfAccounts(CompanyRecord &record, const RegistryValues &values,
                                         "oluşturulacaktır)?"),
                          Prompter::Buttons::YesNoCancel)
         != Prompter::Answer::Yes)
-        return;
+        return false;
     store(record, values);
-    if (muhac(company, ChartSettingsOf(record), MuhacMode::Rebuild, prompter, [] {}))
-        record.post();
+    if (!muhac(company, ChartSettingsOf(record), MuhacMode::Rebuild, prompter, [] {}))
+        return false;
+    record.post();
+    return true;
 }
 
 void ChangeAccountLevels(CompanyRecord &record, const std::function<void(dataaccess::Connection &)> &work)

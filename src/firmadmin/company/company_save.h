@@ -38,8 +38,8 @@ SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, cons
 // "Hesap Planını Yeniden Aç": on the company connection, after the warning
 // question, muhac in rebuild mode with the values and, when the chart was
 // rebuilt, a post of the registry row. A digit count above 8 is refused
-// with a message first (also by SaveCompany).
-void RebuildChartOfAccounts(CompanyRecord &record, const RegistryValues &values, Prompter &prompter);
+// with a message first (also by SaveCompany). True when the chart was rebuilt.
+bool RebuildChartOfAccounts(CompanyRecord &record, const RegistryValues &values, Prompter &prompter);
 
 // "Hesap Sev. Değiştir": opens the company connection, runs work on it (the
 // authorisation dialog and the code-length window), closes it.
