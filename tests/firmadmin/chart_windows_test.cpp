@@ -5,6 +5,8 @@
 #include "firmadmin/chart/form_para_muh.h"
 #include "firmadmin/chart/kullanici.h"
 #include "firmadmin/chart/pass_word_dlg.h"
+#include "firmadmin/company/company_registry.h"
+#include "firmadmin/company/form_firm_k_sakla.h"
 #include "ui/screenshot.h"
 
 #include <QLabel>
@@ -12,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using navirko::Prompter;
 
@@ -134,4 +138,36 @@ TEST_F(ChartWindowTest, WindowEnablesLevelsBySeviyeAndAppliesTheChosenCount)
     EXPECT_EQ(child<QLineEdit>(window, "DBEditTALI_HANE")->text(), QStringLiteral("4"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HSPLAN WHERE HKOD='120.01.0001'")), 1);
     EXPECT_FALSE(btnUygula->isEnabled());
+}
+
+TEST_F(ChartWindowTest, RecordWindowOpensTheDialogThenTheWindowOnTheCompanyDatabase)
+{
+    createChart(settings("D", 3, 3, 3, "."));
+    addCompany(QStringLiteral("CHART"), QStringLiteral("2026"));
+    run(QStringLiteral("UPDATE FIRMALAR SET DATABASE_NAME='%1'").arg(QLatin1String(Database)), registry());
+    navirko::CompanyRegistry registryConnection{prompter};
+    ASSERT_TRUE(registryConnection.connect());
+    navirko::TFormFirmKSakla record(registryConnection);
+    ASSERT_TRUE(record.FormOpen(QStringLiteral("CHART"), QStringLiteral("2026"), false));
+
+    // Each modal window in turn: the dialog gets the administrator, the
+    // code length window shows the company's counts and is closed.
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<navirko::TPassWordDlg *>(modal)) {
+            seen << QStringLiteral("dialog");
+            dialog->findChild<QLineEdit *>(QStringLiteral("EditADI"))->setText(QStringLiteral("ADMIN"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"))->setText(QStringLiteral("milvard"));
+            dialog->OKBtnClick();
+        } else if (auto *window = qobject_cast<navirko::TFormParaMuh *>(modal)) {
+            seen << window->findChild<QLineEdit *>(QStringLiteral("DBEditMUAVIN_HANE"))->text();
+            window->reject();
+        }
+    });
+    poll.start(10);
+    record.btnHesapSevClick();
+    poll.stop();
+    EXPECT_EQ(seen, (QStringList{"dialog", "3"}));
 }

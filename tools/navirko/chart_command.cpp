@@ -32,9 +32,12 @@ struct Options {
 std::optional<Options> Parse(const QStringList &arguments)
 {
     Options o;
-    std::map<QString, QString *> values{{QStringLiteral("--dir"), &o.dir},       {QStringLiteral("--company"), &o.company},
-                                        {QStringLiteral("--level"), &o.level},   {QStringLiteral("--digits"), &o.digits},
-                                        {QStringLiteral("--user"), &o.user},     {QStringLiteral("--password"), &o.password}};
+    std::map<QString, QString *> values{{QStringLiteral("--dir"), &o.dir},
+                                        {QStringLiteral("--company"), &o.company},
+                                        {QStringLiteral("--level"), &o.level},
+                                        {QStringLiteral("--digits"), &o.digits},
+                                        {QStringLiteral("--user"), &o.user},
+                                        {QStringLiteral("--password"), &o.password}};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (const auto value = values.find(arguments[i]); value != values.end() && i + 1 < arguments.size())
             *value->second = arguments[++i];
@@ -46,9 +49,10 @@ std::optional<Options> Parse(const QStringList &arguments)
     if (o.dir.isEmpty() || o.company.isEmpty())
         return std::nullopt;
     const bool widen = o.action == QLatin1String("widen");
-    if (o.action == QLatin1String("rebuild"))
-        return o.level.isEmpty() && o.digits.isEmpty() && o.user.isEmpty() && o.password.isEmpty() ? std::optional(o)
-                                                                                                    : std::nullopt;
+    if (o.action == QLatin1String("rebuild")) {
+        const bool bare = o.level.isEmpty() && o.digits.isEmpty() && o.user.isEmpty() && o.password.isEmpty();
+        return bare ? std::optional(o) : std::nullopt;
+    }
     if (!widen || o.user.isEmpty() || o.password.isEmpty())
         return std::nullopt;
     const int level = o.level.toInt();
@@ -76,7 +80,8 @@ int Widen(navirko::CompanyRecord &record, const Options &o, navirko::Prompter &p
             prompter.error(QStringLiteral("Yeni hane sayısı mevcut hane sayısından büyük olmalıdır."));
             return;
         }
-        if (navirko::ChangeAccountLevel(company, level, digits, prompter) == navirko::LevelChangeResult::Applied) {
+        using navirko::LevelChangeResult;
+        if (navirko::ChangeAccountLevel(company, level, digits, prompter) == LevelChangeResult::Applied) {
             prompter.reportLine(QStringLiteral("Hesap seviyesi değiştirildi."));
             code = 0;
         }

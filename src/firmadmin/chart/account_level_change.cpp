@@ -73,7 +73,8 @@ QString QUpSeviyeText(AccountLevel level, int zeros)
     for (const AccountReferenceTable &table : AccountReferenceColumns()) {
         const QString name = QLatin1String(table.table);
         for (const QString &reference : table.columns)
-            batch << QStringLiteral("UPDATE %1 SET %2=HKOD FROM %1 INNER JOIN HSPLAN ON (%2=EHKOD)").arg(name, reference);
+            batch << QStringLiteral("UPDATE %1 SET %2=HKOD FROM %1 INNER JOIN HSPLAN ON (%2=EHKOD)")
+                         .arg(name, reference);
     }
     return batch.join(u'\n');
 }
@@ -91,7 +92,8 @@ LevelChangeResult ChangeAccountLevel(dataaccess::Connection &company, AccountLev
 
     dataaccess::Statement addEhkod(company);
     addEhkod.setText(QStringLiteral("if not exists(select name from syscolumns where name='EHKOD' and id=(select id "
-                                    "from sysobjects where name='HSPLAN'))\n  ALTER TABLE HSPLAN ADD EHKOD VARCHAR(30) NULL"));
+                                    "from sysobjects where name='HSPLAN'))\n"
+                                    "  ALTER TABLE HSPLAN ADD EHKOD VARCHAR(30) NULL"));
     addEhkod.execute();
 
     dataaccess::Statement QUpSeviye(company);
