@@ -3,6 +3,7 @@
 #include "tsql/executor/statements.h"
 
 #include "tsql/engine/server_state.h"
+#include "tsql/executor/database_options.h"
 #include "tsql/executor/error_chain.h"
 #include "tsql/executor/transaction.h"
 #include "tsql/runtime/errors.h"
@@ -135,11 +136,7 @@ void runAlterDatabase(ExecContext &context, const ast::AlterDatabaseStatement &s
             update.run();
             continue;
         }
-        auto &update = connection.cached(
-            QStringLiteral("UPDATE main.nv_databases SET options = options || ? WHERE dbid = ?"));
-        update.bindText(1, option.name.toUpper() + QLatin1Char('=') + option.value.toUpper() + QLatin1Char(';'));
-        update.bindInt(2, database->dbid);
-        update.run();
+        setDatabaseOption(connection, database->dbid, option.name.toUpper(), option.value.toUpper());
     }
 }
 

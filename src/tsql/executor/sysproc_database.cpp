@@ -4,6 +4,7 @@
 #include "tsql/executor/system_procedure_runners.h"
 
 #include "tsql/executor/database_files.h"
+#include "tsql/executor/database_options.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
@@ -100,10 +101,8 @@ int dbOption(ExecContext &context, const ProcedureArguments &arguments)
         && value != QLatin1String("off"))
         throw errors::dbOptionUsage();
     const bool on = value == QLatin1String("true") || value == QLatin1String("on");
-    updateDatabase(context, QStringLiteral("options = options || ?"),
-                   known->toUpper() + QLatin1Char('=') + (on ? QStringLiteral("ON") : QStringLiteral("OFF"))
-                       + QLatin1Char(';'),
-                   database.dbid);
+    setDatabaseOption(context.session.connection(), database.dbid, alterDatabaseOptionName(*known),
+                      on ? QStringLiteral("ON") : QStringLiteral("OFF"));
     return 0;
 }
 

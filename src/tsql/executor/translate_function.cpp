@@ -1,7 +1,9 @@
 // Function calls: aggregates, the runtime's t_* scalar functions with their
 // result types, and the catalogue functions (OBJECT_ID, OBJECTPROPERTY,
-// COLUMNPROPERTY, DB_ID, DB_NAME(id), SERVERPROPERTY) answered from metadata.
+// COLUMNPROPERTY, DB_ID, DB_NAME(id), DATABASEPROPERTYEX, SERVERPROPERTY)
+// answered from metadata.
 #include "tsql/executor/context.h"
+#include "tsql/executor/database_options.h"
 #include "tsql/executor/name_text.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
@@ -202,6 +204,19 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
         const Fragment value = expression(*args[0], scope);
         return {QStringLiteral("(SELECT name FROM main.nv_databases WHERE dbid = %1)").arg(value.sql),
                 SqlType::of(TypeId::SysName), true, {}};
+    }
+    if (name == QLatin1String("DATABASEPROPERTYEX") && args.size() == 2) {
+        // Collation and the options that answer 1 or 0; NULL otherwise.
+        const auto *property = stringLiteral(args[1]);
+        const QString option = property ? optionOfProperty(property->text) : QString();
+        const bool collation = property && property->text.compare(QLatin1String("Collation"), Qt::CaseInsensitive) == 0;
+        if (!collation && option.isEmpty())
+            return {QStringLiteral("NULL"), intType(), true, {}};
+        const Fragment value = expression(*args[0], scope);
+        const QString answer = collation ? QStringLiteral("collation")
+                                         : QStringLiteral("instr(';' || options, ';%1=ON;') > 0").arg(option);
+        return {QStringLiteral("(SELECT %1 FROM main.nv_databases WHERE key = nv_name_key(%2))").arg(answer, value.sql),
+                collation ? SqlType::character(TypeId::NVarChar, 128) : intType(), true, {}};
     }
     if (name == QLatin1String("CURSOR_STATUS") && args.size() == 2) {
         // -3 no such cursor, -1 closed, 1 open with rows, 0 open and empty.

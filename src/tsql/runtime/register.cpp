@@ -87,7 +87,7 @@ constexpr std::array kFunctions{
     Function{"t_rowcount", nullptr, 0, 0, entry<runtime::fnRowCount>, false},
     Function{"t_error", nullptr, 0, 0, entry<runtime::fnError>, false},
     Function{"t_trancount", nullptr, 0, 0, entry<runtime::fnTranCount>, false},
-    Function{"t_db_name", nullptr, 0, 0, entry<runtime::fnDbName>, false},
+    Function{"t_db_name", "db_name", 0, 0, entry<runtime::fnDbName>, false},
     Function{"t_suser_sname", "suser_sname", 0, 0, entry<runtime::fnSUserSName>, false},
 };
 
