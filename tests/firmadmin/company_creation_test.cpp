@@ -249,28 +249,6 @@ TEST_F(CompanyCreationTest, RefusedMasterConnectionEndsTheSequenceAfterTheAlias)
 
 namespace {
 
-// The creation's warnings about steps it ignored, while it lives.
-class IgnoredSteps {
-public:
-    IgnoredSteps()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&IgnoredSteps::collect);
-    }
-    ~IgnoredSteps() { qInstallMessageHandler(m_previous); }
-    // How many warnings name step.
-    int count(const QString &step) const { return int(s_lines.filter(step + QStringLiteral(" ignored")).size()); }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtWarningMsg)
-            s_lines << text;
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-
 // The server version the embedded server emulates.
 class CompanyCreationServerVersionTest : public CompanyCreationTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -285,11 +263,14 @@ protected:
 
 TEST_P(CompanyCreationServerVersionTest, DatabaseOptionsAreSetWhereTheServerStillHasSpDboption)
 {
-    const IgnoredSteps ignored;
     CompanyRecord record(registryConnection);
     ASSERT_EQ(create(record, QStringLiteral("SURUM"), QStringLiteral("2014")), SaveResult::Saved);
-    EXPECT_EQ(column(QStringLiteral("SELECT name FROM sysdatabases WHERE name='SURUM2014'")), QStringList{"SURUM2014"});
-    EXPECT_EQ(ignored.count(QStringLiteral("sp_dboption")), GetParam() <= 10 ? 0 : 5);
+    const bool old = GetParam() <= 10;
+    EXPECT_EQ(rows(QStringLiteral("SELECT DATABASEPROPERTYEX('SURUM2014', 'Collation'), "
+                                  "DATABASEPROPERTYEX('SURUM2014', 'IsAnsiNullDefault'), "
+                                  "DATABASEPROPERTYEX('SURUM2014', 'IsAutoClose'), "
+                                  "DATABASEPROPERTYEX('SURUM2014', 'IsAutoShrink')")),
+              (std::vector<QVariantList>{{QStringLiteral("Turkish_CI_AS"), 1, old ? 1 : 0, old ? 1 : 0}}));
     EXPECT_EQ(prompter.progressCalls.back(), std::make_pair(106, 106));
 }
 
