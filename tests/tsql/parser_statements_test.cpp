@@ -88,6 +88,7 @@ const Case kCases[] = {
     {"flow", "WHILE @i < 10\nBEGIN\n  SET @i = @i + 1\n  IF @i = 5 CONTINUE\n  IF @i = 8 BREAK\nEND\nPRINT 'done'\nRETURN", 3},
     {"try-catch", "BEGIN TRY\n  INSERT INTO T VALUES (1)\nEND TRY\nBEGIN CATCH\n  SELECT ERROR_NUMBER(), ERROR_MESSAGE()\n  RAISERROR('x %s', 16, 1, 'a') WITH NOWAIT\n  THROW\nEND CATCH", 1},
     {"cursor", "DECLARE c CURSOR LOCAL FAST_FORWARD FOR SELECT name FROM syscolumns WHERE name LIKE 'STOK_KOD%'\nOPEN c\nFETCH NEXT FROM c INTO @n\nWHILE @@FETCH_STATUS = 0\nFETCH NEXT FROM c INTO @n\nCLOSE c\nDEALLOCATE c", 6},
+    {"cursor-variable", "DECLARE @c CURSOR\nSET @c = CURSOR SCROLL FOR SELECT a FROM t FOR UPDATE OF a\nDELETE FROM t WHERE CURRENT OF @c", 3},
     {"transactions", "BEGIN TRAN\nSAVE TRAN s1\nROLLBACK TRAN s1\nCOMMIT\nBEGIN TRANSACTION t\nROLLBACK", 6},
     {"exec-forms", "EXEC @rc = dbo.SP_X 1, @p = 'a', @o = @v OUTPUT, @d = DEFAULT\nEXECUTE ('SELECT ' + @c)\nEXEC sp_helptext SP_X", 3},
     {"throw-args", "THROW 50001, 'bad', 1", 1},

@@ -129,11 +129,13 @@ struct ExecuteStatement final : Statement {
     QString toString() const override;
 };
 
-// DECLARE c CURSOR [LOCAL|GLOBAL] [FORWARD_ONLY|SCROLL] [STATIC|...] FOR select [FOR UPDATE [OF ...]]
+// DECLARE c CURSOR [LOCAL|GLOBAL] [FORWARD_ONLY|SCROLL] [STATIC|...] FOR select [FOR UPDATE [OF ...]],
+// or SET @c = CURSOR ... FOR select (a cursor for a cursor variable).
 struct DeclareCursorStatement final : Statement {
     static constexpr StatementKind kKind = StatementKind::DeclareCursor;
     DeclareCursorStatement() : Statement(kKind) {}
-    QString name;
+    QString name;          // cursor name, or the @variable of SET
+    bool variable = false; // SET @c = CURSOR ...
     QStringList options;   // upper case, in order: LOCAL, FAST_FORWARD, READ_ONLY ...
     QueryPtr query;
     bool forUpdate = false;

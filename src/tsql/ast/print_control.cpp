@@ -121,7 +121,8 @@ QString ExecuteStatement::toString() const
 
 QString DeclareCursorStatement::toString() const
 {
-    QString text = QLatin1String("DECLARE ") + quoteIdentifier(name) + QLatin1String(" CURSOR");
+    QString text = variable ? QLatin1String("SET ") + name + QLatin1String(" = CURSOR")
+                            : QLatin1String("DECLARE ") + quoteIdentifier(name) + QLatin1String(" CURSOR");
     for (const QString &option : options)
         text += QLatin1Char(' ') + option;
     text += QLatin1String(" FOR ") + query->toString();

@@ -1,5 +1,6 @@
-// DECLARE CURSOR, OPEN, FETCH, CLOSE and DEALLOCATE. Every cursor reads its
-// rows at OPEN (a static cursor), so a loop may ALTER the tables it walks.
+// DECLARE CURSOR (also SET @c = CURSOR), OPEN, FETCH, CLOSE, DEALLOCATE and
+// WHERE CURRENT OF. Every cursor reads its rows at OPEN (a static cursor),
+// so a loop may ALTER the tables it walks.
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/cursors.h"
@@ -19,10 +20,13 @@ Cursor &findCursor(ExecContext &context, const ast::CursorRef &ref)
     Cursor *cursor = nullptr;
     if (!ref.global && context.localCursors)
         cursor = context.localCursors->find(ref.name);
-    if (!cursor)
+    const bool variable = ref.name.startsWith(QLatin1Char('@'));
+    if (!cursor && !variable)
         cursor = context.session.cursors.global.find(ref.name);
     if (!cursor)
-        throw errors::cursorMissing(ref.name);
+        throw variable ? errors::undeclaredVariable(ref.name) : errors::cursorMissing(ref.name);
+    if (!cursor->query)
+        throw errors::cursorNotAllocated(ref.name);
     return *cursor;
 }
 
@@ -72,18 +76,45 @@ qint64 target(ExecContext &context, const Cursor &cursor, const ast::FetchCursor
     return cursor.position + n;
 }
 
+bool readOnly(const QStringList &options)
+{
+    static const QStringList readOnlyOptions{QStringLiteral("READ_ONLY"), QStringLiteral("STATIC"),
+                                             QStringLiteral("FAST_FORWARD"), QStringLiteral("INSENSITIVE")};
+    return std::any_of(options.begin(), options.end(),
+                       [](const QString &option) { return readOnlyOptions.contains(option); });
+}
+
 } // namespace
+
+void declareCursorVariable(ExecContext &context, const QString &name)
+{
+    Q_ASSERT(context.localCursors);
+    // A DECLARE inside a loop runs again: the variable keeps its cursor.
+    if (!context.localCursors->find(name)) {
+        Cursor variable;
+        variable.name = name;
+        context.localCursors->add(std::move(variable));
+    }
+}
 
 void runDeclareCursor(ExecContext &context, const ast::DeclareCursorStatement &statement)
 {
-    const bool local = statement.options.contains(QLatin1String("LOCAL")) && context.localCursors;
-    CursorSet &set = local ? *context.localCursors : context.session.cursors.global;
-    if (set.find(statement.name))
-        throw errors::cursorExists(statement.name);
     Cursor cursor;
     cursor.name = statement.name;
     cursor.query = statement.query;
     cursor.scroll = scrollable(statement.options);
+    cursor.readOnly = readOnly(statement.options);
+    if (statement.variable) {
+        Cursor *variable = context.localCursors ? context.localCursors->find(statement.name) : nullptr;
+        if (!variable)
+            throw errors::undeclaredVariable(statement.name);
+        *variable = std::move(cursor);
+        return;
+    }
+    const bool local = statement.options.contains(QLatin1String("LOCAL")) && context.localCursors;
+    CursorSet &set = local ? *context.localCursors : context.session.cursors.global;
+    if (set.find(statement.name))
+        throw errors::cursorExists(statement.name);
     set.add(std::move(cursor));
 }
 
@@ -93,9 +124,15 @@ void runOpenCursor(ExecContext &context, const ast::OpenCursorStatement &stateme
     if (cursor.open)
         throw errors::cursorAlreadyOpen();
     Translator translator(context);
+    if (!cursor.readOnly)
+        translator.requestRowids();
     const TranslatedQuery query = translator.query(*cursor.query, nullptr);
     if (translator.usesProcesses())
         context.session.refreshProcesses();
+    const catalog::TableInfo *rowidTable = translator.rowidTable();
+    cursor.rowidDbid = rowidTable ? rowidTable->database.dbid : 0;
+    cursor.rowidTable = rowidTable ? rowidTable->object.id : 0;
+    cursor.rowids.clear();
     auto &select = context.session.connection().cached(query.sql);
     context.bind(select);
     std::vector<std::vector<QVariant>> rows;
@@ -105,6 +142,8 @@ void runOpenCursor(ExecContext &context, const ast::OpenCursorStatement &stateme
         for (size_t i = 0; i < query.types.size(); ++i)
             row.push_back(select.value(int(i)));
         rows.push_back(std::move(row));
+        if (rowidTable)
+            cursor.rowids.push_back(select.integer(int(query.types.size())));
     }
     cursor.types = query.types;
     cursor.columns.clear();
@@ -144,6 +183,19 @@ void runFetchCursor(ExecContext &context, const ast::FetchCursorStatement &state
         assignVariable(context, statement.into[i], cursor.rows[size_t(next)][size_t(i)], cursor.types[size_t(i)]);
 }
 
+QString currentRowCondition(ExecContext &context, const QString &cursorName, const catalog::TableInfo &table,
+                            const QString &sqlAlias)
+{
+    const Cursor &cursor = openCursor(context, {cursorName, false});
+    if (cursor.readOnly)
+        throw errors::cursorReadOnly();
+    if (cursor.rowidTable != table.object.id || cursor.rowidDbid != table.database.dbid)
+        throw errors::cursorTableNotUpdatable();
+    if (cursor.position < 0 || cursor.position >= qint64(cursor.rowids.size()))
+        throw errors::cursorNoCurrentRow();
+    return QStringLiteral("%1.rowid = %2").arg(storage::quoteName(sqlAlias)).arg(cursor.rowids[size_t(cursor.position)]);
+}
+
 void runCloseCursor(ExecContext &context, const ast::CloseCursorStatement &statement)
 {
     Cursor &cursor = openCursor(context, statement.cursor);
@@ -154,12 +206,16 @@ void runCloseCursor(ExecContext &context, const ast::CloseCursorStatement &state
 
 void runDeallocateCursor(ExecContext &context, const ast::DeallocateCursorStatement &statement)
 {
-    const Cursor &cursor = findCursor(context, statement.cursor);
+    Cursor &cursor = findCursor(context, statement.cursor);
     const QString name = cursor.name;
-    if (context.localCursors && context.localCursors->find(name) == &cursor)
+    if (name.startsWith(QLatin1Char('@'))) {
+        cursor = Cursor(); // the variable stays, without a cursor
+        cursor.name = name;
+    } else if (context.localCursors && context.localCursors->find(name) == &cursor) {
         context.localCursors->remove(name);
-    else
+    } else {
         context.session.cursors.global.remove(name);
+    }
 }
 
 } // namespace tsql::executor

@@ -2,6 +2,7 @@
 // Table variables are made by the table-variable runner.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/cursors.h"
 #include "tsql/executor/declared_type.h"
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/table_variables.h"
@@ -19,8 +20,10 @@ void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatem
             declareTableVariable(context, declaration);
             continue;
         }
-        if (declaration.cursor)
-            throw errors::statementNotSupported(QStringLiteral("CURSOR"));
+        if (declaration.cursor) {
+            declareCursorVariable(context, declaration.name);
+            continue;
+        }
         const SqlType type = declaredType(declaration.type, ordinal, statement.line);
         context.frame->declare(declaration.name, type, &declaration);
         if (declaration.initial) {

@@ -2,6 +2,7 @@
 // second FROM the rows to delete are chosen by rowid from the joined query.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/cursors.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
@@ -15,8 +16,8 @@ using storage::quoteName;
 
 void runDelete(ExecContext &context, const ast::DeleteStatement &statement)
 {
-    if (!statement.currentOf.isEmpty() || statement.top)
-        throw errors::statementNotSupported(statement.top ? QStringLiteral("TOP") : QStringLiteral("CURRENT OF"));
+    if (statement.top)
+        throw errors::statementNotSupported(QStringLiteral("TOP"));
     Translator translator(context);
     Scope scope;
     QStringList from;
@@ -42,7 +43,9 @@ void runDelete(ExecContext &context, const ast::DeleteStatement &statement)
     if (!table || table->system || table->object.xtype != QLatin1String("U"))
         throw errors::statementNotSupported(QStringLiteral("DELETE from a view"));
 
-    const QString where = statement.where ? translator.condition(*statement.where, &scope) : QString();
+    const QString where = !statement.currentOf.isEmpty() ? currentRowCondition(context, statement.currentOf, *table, alias)
+                          : statement.where             ? translator.condition(*statement.where, &scope)
+                                                        : QString();
     // The rows to delete as a query (also the triggers' deleted table).
     const QString targetRows = QStringLiteral("SELECT %1.rowid FROM %2%3")
                                    .arg(quoteName(alias), from.join(QStringLiteral(", ")),

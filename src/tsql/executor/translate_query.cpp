@@ -191,6 +191,7 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
                               std::vector<OutputColumn> &columns, std::vector<SqlType> &types, bool withTop,
                               const std::vector<ast::OrderItem> *orderBy)
 {
+    const bool rowid = std::exchange(m_rowidRequested, false);
     Scope scope;
     scope.outer = outer;
     QStringList from;
@@ -244,6 +245,14 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
         }
     }
 
+    if (rowid && scope.sources.size() == 1 && !block.distinct && block.groupBy.empty()) {
+        const Source &source = scope.sources.front();
+        if (source.table && !source.table->system && source.table->object.xtype == QLatin1String("U")) {
+            items << quoteName(source.sqlAlias) + QStringLiteral(".rowid");
+            m_rowidTable = source.table;
+        }
+    }
+
     QString sql = QStringLiteral("SELECT ");
     if (block.distinct)
         sql += QStringLiteral("DISTINCT ");
@@ -285,6 +294,7 @@ TranslatedQuery Translator::query(const ast::Query &query, const Scope *outer, b
                                &query.orderBy);
         return result;
     }
+    m_rowidRequested = false;
     for (size_t i = 0; i < query.terms.size(); ++i) {
         const auto &term = query.terms[i];
         std::vector<OutputColumn> columns;

@@ -81,6 +81,12 @@ public:
     // True when the text reads master..sysprocesses (the caller refreshes it first).
     bool usesProcesses() const { return m_usesProcesses; }
 
+    // The next query's rows carry the rowid of their table as one more, last
+    // column when they come from one user table (no DISTINCT or GROUP BY):
+    // rowidTable() then names it. For cursors that UPDATE ... WHERE CURRENT OF.
+    void requestRowids() { m_rowidRequested = true; }
+    const catalog::TableInfo *rowidTable() const { return m_rowidTable; }
+
 private:
     Fragment column(const ast::ColumnRef &ref, const Scope *scope);
     Fragment variable(const QString &name);
@@ -107,6 +113,8 @@ private:
     std::optional<catalog::DatabaseInfo> m_defaultDatabase;
     int m_viewDepth = 0;
     bool m_liveVariables = false;
+    bool m_rowidRequested = false;
+    const catalog::TableInfo *m_rowidTable = nullptr;
     // Inside an inline function's query its parameters stand for the
     // translated arguments (keyed by nameKey); no other variable is visible.
     std::optional<std::map<QString, Fragment>> m_parameters;

@@ -4,6 +4,7 @@
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/column_values.h"
+#include "tsql/executor/cursors.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
@@ -56,8 +57,8 @@ void flatten(Translator &translator, Scope &scope, UpdatePlan &plan, const ast::
 
 void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
 {
-    if (!statement.currentOf.isEmpty() || statement.top)
-        throw errors::statementNotSupported(statement.top ? QStringLiteral("TOP") : QStringLiteral("CURRENT OF"));
+    if (statement.top)
+        throw errors::statementNotSupported(QStringLiteral("TOP"));
     Translator translator(context);
     Scope scope;
     UpdatePlan plan;
@@ -92,6 +93,8 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
         conditions << translator.condition(*join, &scope);
     if (statement.where)
         conditions << translator.condition(*statement.where, &scope);
+    if (!statement.currentOf.isEmpty())
+        conditions << currentRowCondition(context, statement.currentOf, table, plan.alias);
 
     const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     const QString from = plan.from.join(QStringLiteral(", "));

@@ -28,24 +28,7 @@ StatementPtr Parser::parseDeclare()
         while (peek().type == TokenType::Identifier && isCursorOption(peek().upper))
             statement->options << next().upper;
         expectWord("CURSOR");
-        while (peek().type == TokenType::Identifier && isCursorOption(peek().upper))
-            statement->options << next().upper;
-        expectWord("FOR");
-        statement->query = parseQuery();
-        if (acceptWord("FOR")) {
-            if (acceptWord("READ")) {
-                expectWord("ONLY");
-                statement->options << QStringLiteral("READ_ONLY");
-            } else {
-                expectWord("UPDATE");
-                statement->forUpdate = true;
-                if (acceptWord("OF")) {
-                    do
-                        statement->updateColumns << parseIdentifier();
-                    while (acceptSymbol(","));
-                }
-            }
-        }
+        parseCursorDefinition(*statement);
         return statement;
     }
     auto statement = make<DeclareVariablesStatement>(declare);
@@ -71,6 +54,28 @@ StatementPtr Parser::parseDeclare()
         statement->declarations.push_back(std::move(declaration));
     } while (acceptSymbol(","));
     return statement;
+}
+
+void Parser::parseCursorDefinition(DeclareCursorStatement &statement)
+{
+    while (peek().type == TokenType::Identifier && isCursorOption(peek().upper))
+        statement.options << next().upper;
+    expectWord("FOR");
+    statement.query = parseQuery();
+    if (!acceptWord("FOR"))
+        return;
+    if (acceptWord("READ")) {
+        expectWord("ONLY");
+        statement.options << QStringLiteral("READ_ONLY");
+        return;
+    }
+    expectWord("UPDATE");
+    statement.forUpdate = true;
+    if (acceptWord("OF")) {
+        do
+            statement.updateColumns << parseIdentifier();
+        while (acceptSymbol(","));
+    }
 }
 
 } // namespace tsql::parser

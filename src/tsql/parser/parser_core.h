@@ -130,6 +130,8 @@ public:
     StatementPtr parseRaiserror();
     StatementPtr parseThrow();
     StatementPtr parseDeclare();              // declare.cpp
+    // After CURSOR: options, FOR select, FOR READ ONLY | UPDATE [OF ...].
+    void parseCursorDefinition(DeclareCursorStatement &statement); // declare.cpp
     StatementPtr parseExecute(bool keywordWritten); // execute.cpp
     StatementPtr parseCursorStatement();      // cursor.cpp: OPEN/FETCH/CLOSE/DEALLOCATE
     CursorRef parseCursorRef();

@@ -54,6 +54,15 @@ StatementPtr Parser::parseSet()
 {
     const Token &set = next();
     if (peek().type == TokenType::Variable) {
+        if (atSymbol("=", 1) && peek(2).isWord("CURSOR")) {
+            auto cursor = make<DeclareCursorStatement>(set);
+            cursor->name = next().value;
+            next();
+            next();
+            cursor->variable = true;
+            parseCursorDefinition(*cursor);
+            return cursor;
+        }
         auto statement = make<SetVariableStatement>(set);
         statement->name = next().value;
         if (const auto op = compoundAssignment(peek())) {
@@ -62,8 +71,6 @@ StatementPtr Parser::parseSet()
         } else {
             expectSymbol("=");
         }
-        if (atWord("CURSOR"))
-            fail(); // SET @c = CURSOR FOR ... is not supported
         statement->value = parseScalar();
         return statement;
     }

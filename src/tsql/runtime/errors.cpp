@@ -981,4 +981,27 @@ Error cursorFetchIntoMismatch()
                                "selected columns."));
 }
 
+Error cursorReadOnly()
+{
+    return make(16929, 16, QStringLiteral("The cursor is READ ONLY."));
+}
+
+Error cursorNoCurrentRow()
+{
+    return make(16931, 16, QStringLiteral("There are no rows in the current fetch buffer."));
+}
+
+Error cursorTableNotUpdatable()
+{
+    return make(16933, 16,
+                QStringLiteral("The cursor does not include the table being modified or the table is not updatable "
+                               "through the cursor."));
+}
+
+Error cursorNotAllocated(const QString &variable)
+{
+    return make(16950, 16,
+                QStringLiteral("The variable '%1' does not currently have a cursor allocated to it.").arg(variable), 2);
+}
+
 } // namespace tsql::errors

@@ -201,5 +201,9 @@ Error cursorExists(const QString &cursor);                               // 1691
 Error cursorMissing(const QString &cursor);                              // 16916
 Error cursorNotOpen();                                                   // 16917
 Error cursorFetchIntoMismatch();                                         // 16924
+Error cursorReadOnly();                                                  // 16929
+Error cursorNoCurrentRow();                                              // 16931
+Error cursorTableNotUpdatable();                                         // 16933
+Error cursorNotAllocated(const QString &variable);                       // 16950
 
 } // namespace tsql::errors
