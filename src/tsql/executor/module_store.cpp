@@ -18,7 +18,13 @@ using storage::quoteName;
 
 namespace {
 
-// Parsed module texts shared by every session; a text parses the same anywhere.
+QString kindName(const QString &xtype)
+{
+    return xtype == QLatin1String("P") ? QStringLiteral("procedure") : QStringLiteral("function");
+}
+
+} // namespace
+
 std::shared_ptr<const ast::Statement> parsedModule(const QString &text)
 {
     static std::mutex mutex;
@@ -37,13 +43,6 @@ std::shared_ptr<const ast::Statement> parsedModule(const QString &text)
     parsed.emplace(text, statement);
     return statement;
 }
-
-QString kindName(const QString &xtype)
-{
-    return xtype == QLatin1String("P") ? QStringLiteral("procedure") : QStringLiteral("function");
-}
-
-} // namespace
 
 void storeModule(ExecContext &context, const ast::ModuleHeader &header, const QString &xtype)
 {

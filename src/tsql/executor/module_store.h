@@ -10,6 +10,10 @@
 
 namespace tsql::executor {
 
+// The CREATE statement of a module's text, parsed once and shared by every
+// session (a text parses the same anywhere).
+std::shared_ptr<const ast::Statement> parsedModule(const QString &text);
+
 // Records the module under header.name with xtype ("P", "FN", "IF", "TF").
 // Throws 2714 when CREATE finds any object of that name, 208 when ALTER
 // finds none and 2010 when ALTER finds an object of another kind.

@@ -5,7 +5,7 @@
 
 #include "tsql/engine/session_state.h"
 #include "tsql/executor/module_call.h"
-#include "tsql/parser/parser.h"
+#include "tsql/executor/module_store.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
@@ -13,8 +13,6 @@
 #include <QHash>
 
 #include <sqlite3.h>
-
-#include <mutex>
 
 namespace tsql::executor {
 
@@ -27,16 +25,8 @@ using TriggerPtr = std::shared_ptr<const ast::CreateTriggerStatement>;
 // Parsed trigger by its module text; a changed text is parsed anew.
 TriggerPtr parsedTrigger(const QString &text)
 {
-    static std::mutex mutex;
-    static QHash<QString, TriggerPtr> cache;
-    std::lock_guard lock(mutex);
-    if (const auto it = cache.constFind(text); it != cache.constEnd())
-        return *it;
-    const ast::Batch batch = parseBatch(text);
-    Q_ASSERT(batch.statements.size() == 1);
-    auto trigger = std::dynamic_pointer_cast<const ast::CreateTriggerStatement>(batch.statements.front());
+    auto trigger = std::dynamic_pointer_cast<const ast::CreateTriggerStatement>(parsedModule(text));
     Q_ASSERT(trigger);
-    cache.insert(text, trigger);
     return trigger;
 }
 
