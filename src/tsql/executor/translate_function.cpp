@@ -219,16 +219,22 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
                 collation ? SqlType::character(TypeId::NVarChar, 128) : intType(), true, {}};
     }
     if (name == QLatin1String("CURSOR_STATUS") && args.size() == 2) {
-        // -3 no such cursor, -1 closed, 1 open with rows, 0 open and empty.
+        // -3 no such cursor, -2 a cursor variable without a cursor, -1 closed,
+        // 1 open with rows, 0 open and empty.
         const auto *scopeName = stringLiteral(args[0]);
         const auto *cursorName = stringLiteral(args[1]);
-        const bool local = scopeName && scopeName->text.compare(QLatin1String("local"), Qt::CaseInsensitive) == 0;
+        const QString kind = scopeName ? scopeName->text.toLower() : QString();
+        const bool local = kind == QLatin1String("local") || kind == QLatin1String("variable");
         const Cursor *cursor = nullptr;
         if (cursorName && local && m_context.localCursors)
             cursor = m_context.localCursors->find(cursorName->text);
         else if (cursorName && !local)
             cursor = session.cursors.global.find(cursorName->text);
-        const int status = !cursor ? -3 : !cursor->open ? -1 : cursor->rows.empty() ? 0 : 1;
+        const int status = !cursor         ? -3
+                           : !cursor->query ? -2
+                           : !cursor->open  ? -1
+                           : cursor->rows.empty() ? 0
+                                                  : 1;
         return {QString::number(status), SqlType::of(TypeId::SmallInt), false, {}};
     }
     if (name == QLatin1String("UPDATE") && args.size() == 1) {

@@ -19,8 +19,12 @@ OPEN @c
 FETCH NEXT FROM @c
 DEALLOCATE @c
 GO
--- case curvar-1.2: a variable without a cursor, an undeclared one
+-- case curvar-1.2: a variable without a cursor, an undeclared one; CURSOR_STATUS of a variable
 DECLARE @c CURSOR
+SELECT CURSOR_STATUS('variable', '@c') AS BOS
+SET @c = CURSOR FOR SELECT 1
+SELECT CURSOR_STATUS('variable', '@c') AS KAPALI
+DEALLOCATE @c
 OPEN @c
 GO
 SET @yok = CURSOR FOR SELECT 1
