@@ -83,6 +83,11 @@ TEST_F(EngineTest, TwoSessionsSeeEachOthersCommittedChanges)
               QStringLiteral("V\tW\n7\tNULL\n(1 rows affected)"));
     EXPECT_EQ(render(other->execute(QStringLiteral("SELECT count(*) N FROM master..sysprocesses"))),
               QStringLiteral("N\n2\n(1 rows affected)"));
+    // A trigger made by one session fires for the other, which has written to the table before.
+    run(QStringLiteral("CREATE TABLE ORTAK_LOG (V int NULL)"));
+    run(QStringLiteral("CREATE TRIGGER TRG_ORTAK ON ORTAK FOR INSERT AS INSERT INTO ORTAK_LOG SELECT V FROM inserted"));
+    other->execute(QStringLiteral("INSERT INTO ORTAK (V) VALUES (8)"));
+    EXPECT_EQ(run(QStringLiteral("SELECT V FROM ORTAK_LOG")), QStringLiteral("V\n8\n(1 rows affected)"));
 }
 
 TEST_F(EngineTest, MoreDatabasesThanSqliteAttachesStayReachable)

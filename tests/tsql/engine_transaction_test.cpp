@@ -46,3 +46,16 @@ TEST_F(EngineTest, DatabasesBeyondTheAttachLimitWaitForTheTransaction)
     for (int i = 0; i < 12; ++i)
         EXPECT_FALSE(m_session->execute(QStringLiteral("INSERT INTO DB%1..T VALUES (%1)").arg(i)).hasError());
 }
+
+// A session keeps what it read of the catalogue only while nobody changed it:
+// a rolled-back column is gone again, and a later change is seen at once.
+TEST_F(EngineTest, RolledBackCatalogueChangesAreNotRemembered)
+{
+    run(QStringLiteral("CREATE TABLE GERI (V int NULL)"));
+    EXPECT_EQ(run(QStringLiteral("BEGIN TRAN ALTER TABLE GERI ADD W int NULL SELECT * FROM GERI ROLLBACK")),
+              QStringLiteral("V\tW\n(0 rows affected)"));
+    EXPECT_EQ(run(QStringLiteral("SELECT * FROM GERI")), QStringLiteral("V\n(0 rows affected)"));
+    run(QStringLiteral("BEGIN TRAN ALTER TABLE GERI ADD W int NULL SELECT * FROM GERI ROLLBACK"));
+    run(QStringLiteral("ALTER TABLE GERI ADD X int NULL"));
+    EXPECT_EQ(run(QStringLiteral("SELECT * FROM GERI")), QStringLiteral("V\tX\n(0 rows affected)"));
+}

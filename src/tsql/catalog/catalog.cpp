@@ -1,12 +1,15 @@
 // Catalogue lookups over the nv_* tables of master and of each database file.
 #include "tsql/catalog/catalog.h"
 
+#include "tsql/catalog/catalog_cache.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/attached_databases.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/system_views.h"
 
 #include <QStringList>
+
+#include <sqlite3.h>
 
 namespace tsql::catalog {
 
@@ -36,32 +39,69 @@ SqlType typeOf(const QString &typeText)
     return type ? *type : SqlType::of(TypeId::Int);
 }
 
-TableInfo systemTable(const storage::SystemView &view, const DatabaseInfo &database, const QString &schema)
+std::vector<ColumnInfo> systemColumns(const storage::SystemView &view)
 {
-    TableInfo info;
-    info.object.name = QLatin1String(view.name);
-    info.object.xtype = QStringLiteral("V");
-    info.database = database;
-    info.schema = schema;
-    info.system = true;
+    std::vector<ColumnInfo> columns;
     int colid = 0;
     for (const auto &column : view.columns) {
         ColumnInfo c;
         c.colid = ++colid;
         c.name = QLatin1String(column.name);
         c.type = typeOf(QLatin1String(column.type));
-        info.columns.push_back(std::move(c));
+        columns.push_back(std::move(c));
     }
+    return columns;
+}
+
+TableInfo systemTable(const storage::SystemView &view, const DatabaseInfo &database, const QString &schema)
+{
+    // The views' columns, in the order of storage::systemViews().
+    static const std::vector<std::vector<ColumnInfo>> columns = [] {
+        std::vector<std::vector<ColumnInfo>> all;
+        for (const auto &each : storage::systemViews())
+            all.push_back(systemColumns(each));
+        return all;
+    }();
+    TableInfo info;
+    info.object.name = QLatin1String(view.name);
+    info.object.xtype = QStringLiteral("V");
+    info.database = database;
+    info.schema = schema;
+    info.system = true;
+    info.columns = columns[size_t(&view - storage::systemViews().data())];
     return info;
+}
+
+std::optional<ObjectInfo> readObject(Statement &row)
+{
+    if (!row.step())
+        return std::nullopt;
+    ObjectInfo info{int(row.integer(0)), row.text(1), row.text(2), int(row.integer(3))};
+    row.reset();
+    return info;
+}
+
+// The cached value of key in one of the entry's maps, else read() kept there.
+// A value read while the entry was refilled under a newer stamp is not kept.
+template <typename Map, typename Read>
+typename Map::mapped_type lookup(CachedDatabase &entry, Map CachedDatabase::*map,
+                                 const typename Map::key_type &key, Read &&read)
+{
+    if (const auto it = (entry.*map).find(key); it != (entry.*map).end())
+        return it->second;
+    const qint64 stamp = entry.stamp;
+    typename Map::mapped_type value = read();
+    if (entry.stamp == stamp)
+        (entry.*map).emplace(key, value);
+    return value;
 }
 
 } // namespace
 
 const ColumnInfo *TableInfo::findColumn(const QString &name) const
 {
-    const QString key = nameKey(name);
     for (const auto &column : columns)
-        if (nameKey(column.name) == key)
+        if (storage::sameName(column.name, name))
             return &column;
     return nullptr;
 }
@@ -79,7 +119,30 @@ QString TableInfo::sqliteName() const
     return quoteName(schema) + QLatin1Char('.') + quoteName(object.name);
 }
 
-Catalog::Catalog(storage::AttachedDatabases &databases) : m_databases(databases) {}
+Catalog::Catalog(storage::AttachedDatabases &databases)
+    : m_databases(databases), m_cache(std::make_unique<CatalogCache>())
+{
+}
+
+Catalog::~Catalog() = default;
+
+void Catalog::beginStatement()
+{
+    m_cache->beginStatement();
+}
+
+CachedDatabase &Catalog::cached(const DatabaseInfo &database) const
+{
+    const QString schema = schemaOf(database);
+    const qint64 changes = sqlite3_total_changes64(m_databases.connection().handle());
+    if (CachedDatabase *entry = m_cache->current(database.dbid, changes))
+        return *entry;
+    auto &row = m_databases.connection().cached(
+        QStringLiteral("SELECT stamp FROM %1.nv_catalog_stamp").arg(quoteName(schema)));
+    const qint64 stamp = row.step() ? row.integer(0) : 0;
+    row.reset();
+    return m_cache->entry(database.dbid, stamp, changes);
+}
 
 DatabaseInfo Catalog::tempdb()
 {
@@ -139,28 +202,24 @@ QString Catalog::schemaOf(const DatabaseInfo &database) const
 
 std::optional<ObjectInfo> Catalog::object(const DatabaseInfo &database, const QString &name) const
 {
-    auto &row = m_databases.connection().cached(
-        QStringLiteral("SELECT id, name, rtrim(xtype), parent_obj FROM %1.nv_objects WHERE key = ?")
-            .arg(quoteName(schemaOf(database))));
-    row.bindText(1, nameKey(name));
-    if (!row.step())
-        return std::nullopt;
-    ObjectInfo info{int(row.integer(0)), row.text(1), row.text(2), int(row.integer(3))};
-    row.reset();
-    return info;
+    return lookup(cached(database), &CachedDatabase::objectsByKey, nameKey(name), [&] {
+        auto &row = m_databases.connection().cached(
+            QStringLiteral("SELECT id, name, rtrim(xtype), parent_obj FROM %1.nv_objects WHERE key = ?")
+                .arg(quoteName(schemaOf(database))));
+        row.bindText(1, nameKey(name));
+        return readObject(row);
+    });
 }
 
 std::optional<ObjectInfo> Catalog::objectById(const DatabaseInfo &database, int id) const
 {
-    auto &row = m_databases.connection().cached(
-        QStringLiteral("SELECT id, name, rtrim(xtype), parent_obj FROM %1.nv_objects WHERE id = ?")
-            .arg(quoteName(schemaOf(database))));
-    row.bindInt(1, id);
-    if (!row.step())
-        return std::nullopt;
-    ObjectInfo info{int(row.integer(0)), row.text(1), row.text(2), int(row.integer(3))};
-    row.reset();
-    return info;
+    return lookup(cached(database), &CachedDatabase::objectsById, id, [&] {
+        auto &row = m_databases.connection().cached(
+            QStringLiteral("SELECT id, name, rtrim(xtype), parent_obj FROM %1.nv_objects WHERE id = ?")
+                .arg(quoteName(schemaOf(database))));
+        row.bindInt(1, id);
+        return readObject(row);
+    });
 }
 
 std::optional<TableInfo> Catalog::table(const DatabaseInfo &database, const QString &name,
@@ -187,6 +246,11 @@ std::optional<TableInfo> Catalog::table(const DatabaseInfo &database, const QStr
 }
 
 TableInfo Catalog::tableById(const DatabaseInfo &database, int id) const
+{
+    return lookup(cached(database), &CachedDatabase::tables, id, [&] { return readTable(database, id); });
+}
+
+TableInfo Catalog::readTable(const DatabaseInfo &database, int id) const
 {
     TableInfo info;
     info.database = database;
@@ -237,14 +301,30 @@ TableInfo Catalog::tableById(const DatabaseInfo &database, int id) const
 
 QString Catalog::moduleText(const DatabaseInfo &database, int id) const
 {
-    auto &row = m_databases.connection().cached(
-        QStringLiteral("SELECT module FROM %1.nv_objects WHERE id = ?").arg(quoteName(schemaOf(database))));
-    row.bindInt(1, id);
-    QString text;
-    if (row.step())
-        text = row.text(0);
-    row.reset();
-    return text;
+    return lookup(cached(database), &CachedDatabase::moduleTexts, id, [&] {
+        auto &row = m_databases.connection().cached(
+            QStringLiteral("SELECT module FROM %1.nv_objects WHERE id = ?").arg(quoteName(schemaOf(database))));
+        row.bindInt(1, id);
+        QString text;
+        if (row.step())
+            text = row.text(0);
+        row.reset();
+        return text;
+    });
+}
+
+std::vector<QString> Catalog::triggerTexts(const DatabaseInfo &database, int tableId) const
+{
+    return lookup(cached(database), &CachedDatabase::triggerTexts, tableId, [&] {
+        auto &row = m_databases.connection().cached(
+            QStringLiteral("SELECT module FROM %1.nv_objects WHERE parent_obj = ? AND xtype = 'TR' ORDER BY id")
+                .arg(quoteName(schemaOf(database))));
+        row.bindInt(1, tableId);
+        std::vector<QString> texts;
+        while (row.step())
+            texts.push_back(row.text(0));
+        return texts;
+    });
 }
 
 int Catalog::nextObjectId(const DatabaseInfo &database) const

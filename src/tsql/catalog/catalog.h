@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -74,9 +75,14 @@ struct TableInfo {
     QString displayName() const { return QStringLiteral("dbo.") + object.name; }
 };
 
+class CatalogCache;
+struct CachedDatabase;
+
+// Lookups read through the session's cache of catalogue rows (catalog_cache.h).
 class Catalog {
 public:
     explicit Catalog(storage::AttachedDatabases &databases);
+    ~Catalog();
 
     // The session's tempdb (#temp tables, table variables).
     static DatabaseInfo tempdb();
@@ -95,6 +101,8 @@ public:
 
     // Source text kept for a module (view, procedure, default), empty when none.
     QString moduleText(const DatabaseInfo &database, int id) const;
+    // Module texts of the triggers on table id, oldest first.
+    std::vector<QString> triggerTexts(const DatabaseInfo &database, int tableId) const;
 
     // Table, view or catalogue view by name; Raise gives 208.
     std::optional<TableInfo> table(const DatabaseInfo &database, const QString &name, OnMissing onMissing) const;
@@ -103,8 +111,16 @@ public:
     // Next free object id of the database.
     int nextObjectId(const DatabaseInfo &database) const;
 
+    // A statement begins: cached rows are checked against the catalogue stamps again.
+    void beginStatement();
+
 private:
+    // The session's cached rows of the database, dropped first when its catalogue stamp changed.
+    CachedDatabase &cached(const DatabaseInfo &database) const;
+    TableInfo readTable(const DatabaseInfo &database, int id) const;
+
     storage::AttachedDatabases &m_databases;
+    std::unique_ptr<CatalogCache> m_cache;
 };
 
 } // namespace tsql::catalog

@@ -18,7 +18,7 @@
 #include "tsql/executor/table_variables.h"
 #include "tsql/executor/thrown_error.h"
 #include "tsql/executor/transaction.h"
-#include "tsql/parser/parser.h"
+#include "tsql/parser/parse_cache.h"
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
 
@@ -237,6 +237,7 @@ Flow runOne(ExecContext &context, const ast::Statement &statement)
 {
     using K = ast::StatementKind;
     context.line = statement.line;
+    context.session.catalog().beginStatement();
     try {
         switch (statement.kind()) {
         case K::Block:
@@ -340,12 +341,12 @@ BatchOutput runBatch(SessionState &session, const QString &text, const Parameter
     session.modules.nestLevel = 0;
     session.modules.handledErrors.clear();
     session.modules.cancelRequested = false;
-    ast::Batch batch;
+    std::shared_ptr<const ast::Batch> batch;
     try {
         ParseOptions options;
         options.quotedIdentifier = session.options.quotedIdentifier;
-        batch = parseBatch(text, options);
-        checkBatch(batch);
+        batch = parsedBatch(text, options);
+        checkBatch(*batch);
     } catch (const Error &error) {
         OutputItem item;
         item.kind = OutputItem::Kind::Message;
@@ -358,7 +359,7 @@ BatchOutput runBatch(SessionState &session, const QString &text, const Parameter
     // A parameterised batch runs as sp_executesql does: its USE ends with it.
     const catalog::DatabaseInfo database = session.database();
     try {
-        runStatements(context, batch.statements);
+        runStatements(context, batch->statements);
     } catch (const BatchAborted &) {
     } catch (const BatchCancelled &) {
         ServerMessage message = errors::queryCancelled().message();

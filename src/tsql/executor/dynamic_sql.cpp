@@ -6,7 +6,7 @@
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/module_call.h"
 #include "tsql/executor/procedure_call.h"
-#include "tsql/parser/parser.h"
+#include "tsql/parser/parse_cache.h"
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
@@ -22,12 +22,12 @@ QString textOf(ExecContext &context, const Value &value)
         .toString();
 }
 
-ast::Batch parseDynamic(ExecContext &context, const QString &text)
+std::shared_ptr<const ast::Batch> parseDynamic(ExecContext &context, const QString &text)
 {
     ParseOptions options;
     options.quotedIdentifier = context.session.options.quotedIdentifier;
-    ast::Batch batch = parseBatch(text, options);
-    checkBatch(batch);
+    auto batch = parsedBatch(text, options);
+    checkBatch(*batch);
     return batch;
 }
 
@@ -61,14 +61,14 @@ void runDynamicSql(ExecContext &context, const ast::ExecuteStatement &statement)
     for (const auto &part : statement.dynamicParts)
         text += textOf(context, evaluate(context, *part));
     ModuleCall call(context, QString());
-    ast::Batch batch;
+    std::shared_ptr<const ast::Batch> batch;
     try {
         batch = parseDynamic(context, text);
     } catch (const Error &error) {
         reportError(call.context(), error);
         return;
     }
-    runModule(call.context(), batch.statements);
+    runModule(call.context(), batch->statements);
 }
 
 int runExecuteSql(ExecContext &context, const ast::ExecuteStatement &statement)
@@ -79,13 +79,13 @@ int runExecuteSql(ExecContext &context, const ast::ExecuteStatement &statement)
     const QString text = unicodeArgument(context, *stmt, "@statement");
     const auto *params = argument(statement, 1, "@params");
     const QString definitions = params ? unicodeArgument(context, *params, "@params") : QString();
-    const ast::Batch declaration =
-        parseBatch(QStringLiteral("CREATE PROCEDURE sp_executesql %1 AS RETURN").arg(definitions));
-    const auto &parameters = declaration.statements.front()->as<ast::CreateProcedureStatement>()->parameters;
+    const auto declaration =
+        parsedBatch(QStringLiteral("CREATE PROCEDURE sp_executesql %1 AS RETURN").arg(definitions));
+    const auto &parameters = declaration->statements.front()->as<ast::CreateProcedureStatement>()->parameters;
     const std::vector<ast::ExecuteStatement::Argument> arguments(
         statement.arguments.begin() + (params ? 2 : 1), statement.arguments.end());
 
-    ast::Batch batch;
+    std::shared_ptr<const ast::Batch> batch;
     try {
         batch = parseDynamic(context, text);
     } catch (const Error &error) {
@@ -95,7 +95,7 @@ int runExecuteSql(ExecContext &context, const ast::ExecuteStatement &statement)
     }
     return callModuleBody(context,
                           {QStringLiteral("sp_executesql"), true,
-                           QStringLiteral("(%1)%2").arg(definitions, text), parameters, batch.statements},
+                           QStringLiteral("(%1)%2").arg(definitions, text), parameters, batch->statements},
                           arguments);
 }
 

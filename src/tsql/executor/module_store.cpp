@@ -5,12 +5,9 @@
 
 #include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
-#include "tsql/parser/parser.h"
+#include "tsql/parser/parse_cache.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
-
-#include <mutex>
-#include <unordered_map>
 
 namespace tsql::executor {
 
@@ -27,21 +24,9 @@ QString kindName(const QString &xtype)
 
 std::shared_ptr<const ast::Statement> parsedModule(const QString &text)
 {
-    static std::mutex mutex;
-    static std::unordered_map<QString, std::shared_ptr<const ast::Statement>> parsed;
-    {
-        std::lock_guard lock(mutex);
-        if (const auto it = parsed.find(text); it != parsed.end())
-            return it->second;
-    }
-    ast::Batch batch = parseBatch(text);
-    Q_ASSERT(batch.statements.size() == 1);
-    std::shared_ptr<const ast::Statement> statement = batch.statements.front();
-    std::lock_guard lock(mutex);
-    if (parsed.size() > 1000)
-        parsed.clear();
-    parsed.emplace(text, statement);
-    return statement;
+    const auto batch = parsedBatch(text);
+    Q_ASSERT(batch->statements.size() == 1);
+    return std::shared_ptr<const ast::Statement>(batch, batch->statements.front().get());
 }
 
 void storeModule(ExecContext &context, const ast::ModuleHeader &header, const QString &xtype)

@@ -10,7 +10,7 @@
 
 namespace tsql::executor {
 
-using storage::nameKey;
+using storage::sameName;
 using storage::quoteName;
 using storage::quoteString;
 
@@ -79,6 +79,13 @@ QString alignForComparison(const Fragment &value, const Fragment &other)
     return QStringLiteral("(%1)").arg(value.sql);
 }
 
+// The collation clause of a comparison; none between two numbers, which
+// SQLite never collates, so that an index on a number column stays usable.
+QString comparisonCollate(const SqlType &a, const SqlType &b)
+{
+    return a.isNumeric() && b.isNumeric() ? QString() : collate();
+}
+
 SqlType boolType()
 {
     return SqlType::of(TypeId::Bit);
@@ -101,18 +108,17 @@ QString Translator::condition(const ast::Expr &expr, const Scope *scope)
 Fragment Translator::column(const ast::ColumnRef &ref, const Scope *scope)
 {
     const QString columnName = ref.column();
-    const QString key = nameKey(columnName);
     const QString qualifier = ref.parts.size() >= 2 ? ref.parts[ref.parts.size() - 2] : QString();
     for (const Scope *s = scope; s; s = s->outer) {
         const Source *found = nullptr;
         const catalog::ColumnInfo *foundColumn = nullptr;
         bool qualifierMatched = false;
         for (const auto &source : s->sources) {
-            if (!qualifier.isEmpty() && nameKey(source.name) != nameKey(qualifier))
+            if (!qualifier.isEmpty() && !sameName(source.name, qualifier))
                 continue;
             qualifierMatched = true;
             for (const auto &column : source.columns) {
-                if (nameKey(column.name) != key)
+                if (!sameName(column.name, columnName))
                     continue;
                 if (found)
                     throw errors::ambiguousColumn(columnName);
@@ -140,7 +146,8 @@ Fragment Translator::binary(const ast::Binary &binary, const Scope *scope)
     const QString cmp = comparisonOperator(binary.op);
     if (!cmp.isEmpty())
         return {QStringLiteral("(%1 %2 %3%4)")
-                    .arg(alignForComparison(left, right), cmp, alignForComparison(right, left), collate()),
+                    .arg(alignForComparison(left, right), cmp, alignForComparison(right, left),
+                         comparisonCollate(left.type, right.type)),
                 boolType(), nullable, {}};
     const SqlType numeric = higherPrecedence(left.type, right.type);
     switch (binary.op) {
@@ -252,16 +259,23 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         const auto &in = *expr.as<ast::In>();
         const Fragment value = expression(*in.value, scope);
         QString list;
+        QString collation;
         if (in.subquery) {
-            list = subquery(*in.subquery, scope);
+            SqlType first = value.type;
+            list = subquery(*in.subquery, scope, &first);
+            collation = comparisonCollate(value.type, first);
         } else {
             QStringList items;
-            for (const auto &item : in.list)
-                items << alignForComparison(expression(*item, scope), value);
+            for (const auto &item : in.list) {
+                const Fragment fragment = expression(*item, scope);
+                items << alignForComparison(fragment, value);
+                if (collation.isEmpty())
+                    collation = comparisonCollate(value.type, fragment.type);
+            }
             list = QLatin1Char('(') + items.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
         return {QStringLiteral("((%1)%2 %3IN %4)")
-                    .arg(value.sql, collate(), in.negated ? QStringLiteral("NOT ") : QString(), list),
+                    .arg(value.sql, collation, in.negated ? QStringLiteral("NOT ") : QString(), list),
                 boolType(), true, {}};
     }
     case K::Between: {

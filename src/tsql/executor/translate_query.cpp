@@ -5,7 +5,7 @@
 #include "tsql/executor/translator.h"
 #include "tsql/executor/variables.h"
 
-#include "tsql/parser/parser.h"
+#include "tsql/parser/parse_cache.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
@@ -169,8 +169,9 @@ QString Translator::viewSource(const catalog::TableInfo &view, Source &entry)
 {
     if (++m_viewDepth > 32)
         throw errors::nestingTooDeep();
-    const Batch batch = parseBatch(m_context.session.catalog().moduleText(view.database, view.object.id));
-    const auto *create = batch.statements.empty() ? nullptr : batch.statements.front()->as<ast::CreateViewStatement>();
+    const auto batch = parsedBatch(m_context.session.catalog().moduleText(view.database, view.object.id));
+    const auto *create =
+        batch->statements.empty() ? nullptr : batch->statements.front()->as<ast::CreateViewStatement>();
     if (!create)
         throw errors::invalidObject(view.object.name);
     const auto saved = m_defaultDatabase;

@@ -42,13 +42,9 @@ bool firesOn(const ast::CreateTriggerStatement &trigger, TriggerEvent event)
 
 std::vector<TriggerPtr> triggersFor(ExecContext &context, const catalog::TableInfo &table, TriggerEvent event)
 {
-    auto &query = context.session.connection().cached(
-        QStringLiteral("SELECT module FROM %1.nv_objects WHERE parent_obj = ? AND xtype = 'TR' ORDER BY id")
-            .arg(quoteName(table.schema)));
-    query.bindInt(1, table.object.id);
     std::vector<TriggerPtr> triggers;
-    while (query.step()) {
-        TriggerPtr trigger = parsedTrigger(query.text(0));
+    for (const QString &text : context.session.catalog().triggerTexts(table.database, table.object.id)) {
+        TriggerPtr trigger = parsedTrigger(text);
         // A trigger's own changes do not fire it again (RECURSIVE_TRIGGERS off).
         const bool running = context.trigger && context.trigger->trigger == trigger.get();
         if (firesOn(*trigger, event) && !running)

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace tsql::storage {
 
 QString nameKey(const QString &name)
@@ -12,6 +14,16 @@ QString nameKey(const QString &name)
     QString key = name.toUpper();
     key.replace(QChar(0x0130), QLatin1Char('I')); // İ
     return key;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    const auto ascii = [](const QString &name) {
+        return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 128; });
+    };
+    if (ascii(a) && ascii(b))
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    return nameKey(a) == nameKey(b);
 }
 
 static void nameKeyFunction(sqlite3_context *context, int, sqlite3_value **argv)

@@ -9,6 +9,8 @@ struct sqlite3;
 namespace tsql::storage {
 
 QString nameKey(const QString &name);
+// nameKey(a) == nameKey(b), without building the keys of plain ASCII names.
+bool sameName(const QString &a, const QString &b);
 
 // Installs nv_name_key(text) on a connection: nameKey() for SQL text.
 void registerNameKeyFunction(sqlite3 *db);

@@ -224,9 +224,16 @@ qint64 Connection::lastInsertRowid() const
 
 QString quoteName(const QString &name)
 {
-    QString quoted = name;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    QString quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += QLatin1Char('"');
+    for (const QChar c : name) {
+        if (c == QLatin1Char('"'))
+            quoted += QLatin1Char('"');
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
 }
 
 QString quoteString(const QString &text)

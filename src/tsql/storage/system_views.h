@@ -34,7 +34,8 @@ const SystemView *findSystemView(const QString &name);
 // temporary: a CREATE TEMP VIEW over the temp schema's catalogue (tempdb).
 QString systemViewDefinition(const SystemView &view, bool temporary = false);
 
-// Version of the view definitions; files with an older one get them anew.
-constexpr int kSystemViewsVersion = 2;
+// Version of the catalogue tables and view definitions; files with an older
+// one get them anew.
+constexpr int kSystemViewsVersion = 3;
 
 } // namespace tsql::storage

@@ -49,3 +49,30 @@ CREATE TABLE IF NOT EXISTS nv_indexes (
     keys TEXT NOT NULL,
     PRIMARY KEY (id, indid)
 ) WITHOUT ROWID;
+
+-- A value that changes with every change of the catalogue rows above, by any
+-- connection: sessions keep what they read of the catalogue while it stays
+-- the same. random() rather than a counter, so a rolled-back change cannot
+-- bring back a value a session has already seen with other rows.
+-- ident_current is not catalogue data a session keeps.
+CREATE TABLE IF NOT EXISTS nv_catalog_stamp (stamp INTEGER NOT NULL);
+INSERT INTO nv_catalog_stamp (stamp) SELECT random() WHERE NOT EXISTS (SELECT 1 FROM nv_catalog_stamp);
+CREATE TRIGGER IF NOT EXISTS nv_objects_inserted AFTER INSERT ON nv_objects
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;
+CREATE TRIGGER IF NOT EXISTS nv_objects_updated AFTER UPDATE ON nv_objects
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;
+CREATE TRIGGER IF NOT EXISTS nv_objects_deleted AFTER DELETE ON nv_objects
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;
+CREATE TRIGGER IF NOT EXISTS nv_columns_inserted AFTER INSERT ON nv_columns
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;
+CREATE TRIGGER IF NOT EXISTS nv_columns_updated AFTER UPDATE OF id, colid, name, key, typespec, xtype, length, prec,
+    scale, isnullable, collation, is_identity, ident_seed, ident_incr, default_id, default_text ON nv_columns
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;
+CREATE TRIGGER IF NOT EXISTS nv_columns_deleted AFTER DELETE ON nv_columns
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;
+CREATE TRIGGER IF NOT EXISTS nv_indexes_inserted AFTER INSERT ON nv_indexes
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;
+CREATE TRIGGER IF NOT EXISTS nv_indexes_updated AFTER UPDATE ON nv_indexes
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;
+CREATE TRIGGER IF NOT EXISTS nv_indexes_deleted AFTER DELETE ON nv_indexes
+BEGIN UPDATE nv_catalog_stamp SET stamp = random(); END;

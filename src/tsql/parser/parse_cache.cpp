@@ -1,0 +1,44 @@
+// A process-wide map from batch text and parse options to the parsed tree.
+#include "tsql/parser/parse_cache.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace tsql {
+
+namespace {
+
+// Past this many texts the map starts again, so generated texts cannot grow it without end.
+constexpr size_t kMaxBatches = 1000;
+
+struct Key {
+    QString text;
+    bool quotedIdentifier;
+    bool operator==(const Key &other) const = default;
+};
+
+struct KeyHash {
+    size_t operator()(const Key &key) const { return qHash(key.text, key.quotedIdentifier ? 1 : 0); }
+};
+
+} // namespace
+
+std::shared_ptr<const Batch> parsedBatch(const QString &text, const ParseOptions &options)
+{
+    static std::mutex mutex;
+    static std::unordered_map<Key, std::shared_ptr<const Batch>, KeyHash> parsed;
+    Key key{text, options.quotedIdentifier};
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = parsed.find(key); it != parsed.end())
+            return it->second;
+    }
+    auto batch = std::make_shared<const Batch>(parseBatch(text, options));
+    std::lock_guard lock(mutex);
+    if (parsed.size() >= kMaxBatches)
+        parsed.clear();
+    parsed.emplace(std::move(key), batch);
+    return batch;
+}
+
+} // namespace tsql
