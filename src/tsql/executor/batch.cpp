@@ -1,11 +1,13 @@
 // The batch loop. After an error SQL Server either ends only the statement
-// (constraint, truncation, NULL, duplicate key, most DDL errors: the next
-// statement runs; conversion errors included) or the whole batch (name
-// resolution 207/208/209/4104, undeclared names, syntax): abortsBatch() holds
-// the second list. Statements already done stay done. Inside BEGIN TRY an
-// error goes to the CATCH block instead, except the second kind raised in
-// the TRY's own batch or module (SQL Server finds those when it compiles it).
-// An open transaction stays open unless XACT_ABORT is on.
+// (constraint, truncation, NULL, duplicate key, arithmetic overflow, most DDL
+// errors: the next statement runs) or the whole batch (name resolution
+// 207/208/209/4104, undeclared names, syntax): abortsBatch() holds the second
+// list. Statements already done stay done. Inside BEGIN TRY an error goes to
+// the CATCH block instead, except the second kind raised in the TRY's own
+// batch or module (SQL Server finds those when it compiles it). Conversion
+// errors (failsConversion()) end the batch from any depth of procedure calls
+// and roll back an open transaction; any other error leaves it open unless
+// XACT_ABORT is on.
 #include "tsql/executor/batch.h"
 
 #include "tsql/executor/compile_checks.h"
@@ -47,6 +49,13 @@ bool abortsBatch(int number)
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
+// A value that does not convert: 245 to a number, 8114 to a numeric type or
+// a parameter's type, 241 to a date.
+bool failsConversion(int number)
+{
+    return number == 245 || number == 8114 || number == 241;
+}
+
 // Errors found before a data change starts; SQL Server does not add "The
 // statement has been terminated." after them.
 bool compileError(int number)
@@ -63,7 +72,7 @@ bool changesData(ast::StatementKind kind)
 }
 
 // What an error ends besides its statement.
-enum class Ends { Statement, Module, Batch };
+enum class Ends { Statement, Module, Batch, BatchAndTransaction };
 
 // Sends an error to the enclosing CATCH block, or into the output.
 void deliver(ExecContext &context, const ServerMessage &message, bool dataChange, Ends ends)
@@ -83,8 +92,9 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     context.output.items.push_back(std::move(item));
     if (dataChange && !compileError(message.number) && message.number != 3609)
         context.info(3621, QStringLiteral("The statement has been terminated."));
-    // Under SET XACT_ABORT ON every error rolls the transaction back and ends the batch.
-    if (context.session.options.xactAbort && message.isError()) {
+    // Under SET XACT_ABORT ON every error, and a conversion error always,
+    // rolls the transaction back and ends the batch.
+    if ((context.session.options.xactAbort && message.isError()) || ends == Ends::BatchAndTransaction) {
         rollbackAll(context.session);
         throw BatchAborted{true};
     }
@@ -102,9 +112,10 @@ void report(ExecContext &context, const Error &error, int line, bool dataChange 
     }
     // Any error inside a trigger ends the batch, so does a trigger that ended the transaction.
     const bool endsBatch = context.trigger || message.number == 217 || message.number == 3609;
-    const Ends ends = endsBatch ? Ends::Batch
-                      : abortsBatch(message.number)           ? Ends::Module
-                                                              : Ends::Statement;
+    const Ends ends = failsConversion(message.number) ? Ends::BatchAndTransaction
+                      : endsBatch                       ? Ends::Batch
+                      : abortsBatch(message.number)     ? Ends::Module
+                                                        : Ends::Statement;
     deliver(context, message, dataChange, ends);
 }
 

@@ -11,8 +11,9 @@ GO
 ALTER TABLE STOK ALTER COLUMN STOK_KOD varchar(3) NOT NULL
 SELECT name, length FROM syscolumns WHERE id = OBJECT_ID('STOK') AND name = 'STOK_KOD'
 GO
--- case altercol-1.3: a value that does not convert is refused the same way
+-- case altercol-1.3: a value that does not convert is refused the same way (and ends the batch)
 ALTER TABLE STOK ALTER COLUMN STOK_KOD int NOT NULL
+GO
 SELECT STOK_KOD FROM STOK ORDER BY ADET
 GO
 -- case altercol-1.4: NOT NULL over existing NULLs
