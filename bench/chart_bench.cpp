@@ -11,7 +11,6 @@
 #include "foundation/edition.h"
 #include "foundation/prompter.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -109,12 +108,3 @@ void WidenMuavinOverVoucherLines(benchmark::State &state)
 
 BENCHMARK(MuhacCreationDetay)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(WidenMuavinOverVoucherLines)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

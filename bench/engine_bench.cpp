@@ -4,7 +4,6 @@
 #include "tsql/engine/server.h"
 #include "tsql/engine/session.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -193,12 +192,3 @@ BENCHMARK(EngineGuardedAlterAdd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawGuardedAlterAdd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineParameterisedInsert)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawParameterisedInsert)->Iterations(10000)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "foundation/prompter.h"
 #include "schemaupdate/update_engine.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -61,12 +60,3 @@ void TableAlanEkleOnUpToDateDatabase(benchmark::State &state)
 BENCHMARK(TableAlanEkleOnUpToDateDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
