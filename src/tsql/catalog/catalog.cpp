@@ -72,8 +72,14 @@ TableInfo systemTable(const storage::SystemView &view, const DatabaseInfo &datab
     return info;
 }
 
-std::optional<ObjectInfo> readObject(Statement &row)
+// The nv_objects row of the schema whose column ("key" or "id") holds value.
+std::optional<ObjectInfo> readObject(storage::Connection &connection, const QString &schema, const char *column,
+                                     const QVariant &value)
 {
+    auto &row =
+        connection.cached(QStringLiteral("SELECT id, name, rtrim(xtype), parent_obj FROM %1.nv_objects WHERE %2 = ?")
+                              .arg(quoteName(schema), QLatin1String(column)));
+    row.bind(1, value);
     if (!row.step())
         return std::nullopt;
     ObjectInfo info{int(row.integer(0)), row.text(1), row.text(2), int(row.integer(3))};
@@ -202,23 +208,16 @@ QString Catalog::schemaOf(const DatabaseInfo &database) const
 
 std::optional<ObjectInfo> Catalog::object(const DatabaseInfo &database, const QString &name) const
 {
-    return lookup(cached(database), &CachedDatabase::objectsByKey, nameKey(name), [&] {
-        auto &row = m_databases.connection().cached(
-            QStringLiteral("SELECT id, name, rtrim(xtype), parent_obj FROM %1.nv_objects WHERE key = ?")
-                .arg(quoteName(schemaOf(database))));
-        row.bindText(1, nameKey(name));
-        return readObject(row);
+    const QString key = nameKey(name);
+    return lookup(cached(database), &CachedDatabase::objectsByKey, key, [&] {
+        return readObject(m_databases.connection(), schemaOf(database), "key", key);
     });
 }
 
 std::optional<ObjectInfo> Catalog::objectById(const DatabaseInfo &database, int id) const
 {
     return lookup(cached(database), &CachedDatabase::objectsById, id, [&] {
-        auto &row = m_databases.connection().cached(
-            QStringLiteral("SELECT id, name, rtrim(xtype), parent_obj FROM %1.nv_objects WHERE id = ?")
-                .arg(quoteName(schemaOf(database))));
-        row.bindInt(1, id);
-        return readObject(row);
+        return readObject(m_databases.connection(), schemaOf(database), "id", id);
     });
 }
 
