@@ -2,6 +2,9 @@
 // unary operators, then primaries (literals, names, calls, CASE, subqueries).
 #include "tsql/parser/parser_core.h"
 
+#include <optional>
+#include <span>
+
 namespace tsql::parser {
 namespace {
 
@@ -28,20 +31,56 @@ bool takesDatePart(const QString &upper)
         || upper == QLatin1String("DATEDIFF_BIG");
 }
 
-std::optional<BinaryOp> comparisonOp(const Token &token)
+struct BinaryOperator {
+    const char *text; // a word (AND) or a symbol (+)
+    BinaryOp op;
+};
+
+// The binary operators of each precedence level, loosest first.
+constexpr BinaryOperator kOr[] = {{"OR", BinaryOp::Or}};
+constexpr BinaryOperator kAnd[] = {{"AND", BinaryOp::And}};
+constexpr BinaryOperator kComparison[] = {
+    {"=", BinaryOp::Equal}, {"<>", BinaryOp::NotEqual}, {"!=", BinaryOp::NotEqual},
+    {"<", BinaryOp::Less}, {">", BinaryOp::Greater}, {"<=", BinaryOp::LessEqual},
+    {">=", BinaryOp::GreaterEqual}, {"!<", BinaryOp::NotLess}, {"!>", BinaryOp::NotGreater},
+};
+constexpr BinaryOperator kAdditive[] = {
+    {"+", BinaryOp::Add}, {"-", BinaryOp::Subtract}, {"&", BinaryOp::BitAnd},
+    {"|", BinaryOp::BitOr}, {"^", BinaryOp::BitXor},
+};
+constexpr BinaryOperator kMultiplicative[] = {
+    {"*", BinaryOp::Multiply}, {"/", BinaryOp::Divide}, {"%", BinaryOp::Modulo},
+};
+
+std::optional<BinaryOp> operatorAt(const Token &token, std::span<const BinaryOperator> operators)
 {
-    if (token.type != TokenType::Symbol)
-        return std::nullopt;
-    static const std::pair<const char *, BinaryOp> ops[] = {
-        {"=", BinaryOp::Equal}, {"<>", BinaryOp::NotEqual}, {"!=", BinaryOp::NotEqual},
-        {"<", BinaryOp::Less}, {">", BinaryOp::Greater}, {"<=", BinaryOp::LessEqual},
-        {">=", BinaryOp::GreaterEqual}, {"!<", BinaryOp::NotLess}, {"!>", BinaryOp::NotGreater},
-    };
-    for (const auto &[text, op] : ops) {
-        if (token.text == QLatin1String(text))
+    for (const auto &[text, op] : operators) {
+        if (token.isWord(text) || token.isSymbol(text))
             return op;
     }
     return std::nullopt;
+}
+
+// Consumes the operator at the cursor and joins `left` with the operand after it; the
+// node takes the line of its left operand.
+ExprPtr joinBinary(Parser &parser, BinaryOp op, ExprPtr left, ExprPtr (Parser::*operand)())
+{
+    parser.next();
+    auto node = std::make_shared<Binary>();
+    node->op = op;
+    node->line = left->line;
+    node->left = std::move(left);
+    node->right = (parser.*operand)();
+    return node;
+}
+
+// One left-associative precedence level: operands from `operand`, joined by `operators`.
+ExprPtr parseBinaryLevel(Parser &parser, std::span<const BinaryOperator> operators, ExprPtr (Parser::*operand)())
+{
+    ExprPtr left = (parser.*operand)();
+    while (const auto op = operatorAt(parser.peek(), operators))
+        left = joinBinary(parser, *op, std::move(left), operand);
+    return left;
 }
 
 } // namespace
@@ -65,17 +104,9 @@ ExprPtr Parser::parseExpr()
     // Deep nesting is refused before it can exhaust the stack.
     if (++nestingDepth > 200)
         fail();
-    ExprPtr left = parseAnd();
-    while (atWord("OR")) {
-        auto node = make<Binary>(next());
-        node->op = BinaryOp::Or;
-        node->left = left;
-        node->right = parseAnd();
-        node->line = left->line;
-        left = node;
-    }
+    ExprPtr value = parseBinaryLevel(*this, kOr, &Parser::parseAnd);
     --nestingDepth;
-    return left;
+    return value;
 }
 
 ExprPtr Parser::parseScalar()
@@ -89,16 +120,7 @@ ExprPtr Parser::parseScalar()
 
 ExprPtr Parser::parseAnd()
 {
-    ExprPtr left = parseNot();
-    while (atWord("AND")) {
-        auto node = make<Binary>(next());
-        node->op = BinaryOp::And;
-        node->left = left;
-        node->right = parseNot();
-        node->line = left->line;
-        left = node;
-    }
-    return left;
+    return parseBinaryLevel(*this, kAnd, &Parser::parseNot);
 }
 
 ExprPtr Parser::parseNot()
@@ -125,15 +147,8 @@ ExprPtr Parser::parsePredicate()
         return node;
     }
     ExprPtr left = parseAdditive();
-    if (const auto op = comparisonOp(peek())) {
-        next();
-        auto node = make<Binary>(previous());
-        node->op = *op;
-        node->left = left;
-        node->right = parseAdditive();
-        node->line = left->line;
-        return node;
-    }
+    if (const auto op = operatorAt(peek(), kComparison))
+        return joinBinary(*this, *op, left, &Parser::parseAdditive);
     if (atWord("IS")) {
         next();
         auto node = make<IsNull>(previous());
@@ -184,52 +199,12 @@ ExprPtr Parser::parsePredicate()
 
 ExprPtr Parser::parseAdditive()
 {
-    ExprPtr left = parseMultiplicative();
-    while (true) {
-        BinaryOp op;
-        if (atSymbol("+"))
-            op = BinaryOp::Add;
-        else if (atSymbol("-"))
-            op = BinaryOp::Subtract;
-        else if (atSymbol("&"))
-            op = BinaryOp::BitAnd;
-        else if (atSymbol("|"))
-            op = BinaryOp::BitOr;
-        else if (atSymbol("^"))
-            op = BinaryOp::BitXor;
-        else
-            return left;
-        next();
-        auto node = make<Binary>(previous());
-        node->op = op;
-        node->left = left;
-        node->right = parseMultiplicative();
-        node->line = left->line;
-        left = node;
-    }
+    return parseBinaryLevel(*this, kAdditive, &Parser::parseMultiplicative);
 }
 
 ExprPtr Parser::parseMultiplicative()
 {
-    ExprPtr left = parseUnary();
-    while (true) {
-        BinaryOp op;
-        if (atSymbol("*"))
-            op = BinaryOp::Multiply;
-        else if (atSymbol("/"))
-            op = BinaryOp::Divide;
-        else if (atSymbol("%"))
-            op = BinaryOp::Modulo;
-        else
-            return left;
-        next();
-        auto node = make<Binary>(previous());
-        node->op = op;
-        node->left = left;
-        node->right = parseUnary();
-        node->line = left->line;
-        left = node;
-    }
+    return parseBinaryLevel(*this, kMultiplicative, &Parser::parseUnary);
 }
 
 ExprPtr Parser::parseUnary()
