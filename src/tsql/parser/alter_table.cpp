@@ -49,10 +49,7 @@ StatementPtr Parser::parseAlterTable()
                 column = true;
             else if (acceptWord("CONSTRAINT"))
                 column = false;
-            if (atWord("IF") && atWord("EXISTS", 1)) {
-                next();
-                next();
-            }
+            acceptWords("IF", "EXISTS");
             AlterTableStatement::DropItem item;
             item.column = column;
             item.name = parseIdentifier();

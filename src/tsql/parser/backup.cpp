@@ -20,25 +20,9 @@ StatementPtr Parser::parseBackup()
         statement->toDisk = parsePrimary();
     }
     if (acceptWord("WITH")) {
-        do {
-            const Token &name = next();
-            if (name.type != TokenType::Identifier)
-                failAt(name);
-            OptionSetting option;
-            option.name = name.upper;
-            if (acceptSymbol("=")) {
-                const Token &value = next();
-                if (value.type == TokenType::Identifier)
-                    option.value = value.upper;
-                else if (value.type == TokenType::Integer)
-                    option.value = value.value;
-                else if (isStringToken(value))
-                    option.value = value.text;
-                else
-                    failAt(value);
-            }
-            statement->options.push_back(std::move(option));
-        } while (acceptSymbol(","));
+        do
+            statement->options.push_back(parseOptionSetting(true));
+        while (acceptSymbol(","));
     }
     return statement;
 }

@@ -6,11 +6,8 @@ namespace tsql::parser {
 StatementPtr Parser::parseCreate()
 {
     next();
-    if (atWord("OR") && atWord("ALTER", 1)) {
-        next();
-        next();
+    if (acceptWords("OR", "ALTER"))
         return parseModule(ModuleAction::CreateOrAlter);
-    }
     if (atWord("TABLE"))
         return parseCreateTable();
     if (atWord("DATABASE"))

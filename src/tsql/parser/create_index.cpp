@@ -12,17 +12,7 @@ StatementPtr Parser::parseCreateIndex(bool unique, Clustering clustering)
     statement->name = parseIdentifier();
     expectWord("ON");
     statement->table = parseObjectName();
-    expectSymbol("(");
-    do {
-        IndexColumn column;
-        column.name = parseIdentifier();
-        if (acceptWord("DESC"))
-            column.descending = true;
-        else
-            acceptWord("ASC");
-        statement->columns.push_back(std::move(column));
-    } while (acceptSymbol(","));
-    expectSymbol(")");
+    statement->columns = parseIndexColumns();
     if (acceptWord("INCLUDE")) {
         expectSymbol("(");
         do
@@ -37,6 +27,20 @@ StatementPtr Parser::parseCreateIndex(bool unique, Clustering clustering)
     if (acceptWord("ON"))
         statement->fileGroup = parseFileGroup();
     return statement;
+}
+
+std::vector<IndexColumn> Parser::parseIndexColumns()
+{
+    std::vector<IndexColumn> columns;
+    expectSymbol("(");
+    do {
+        IndexColumn column;
+        column.name = parseIdentifier();
+        column.descending = parseDescending();
+        columns.push_back(std::move(column));
+    } while (acceptSymbol(","));
+    expectSymbol(")");
+    return columns;
 }
 
 } // namespace tsql::parser

@@ -37,7 +37,7 @@ void Parser::parseTableElements(std::vector<ColumnDef> &columns, std::vector<Con
         if (atSymbol(")"))
             return; // a trailing comma is accepted
         if (atConstraintStart())
-            constraints.push_back(parseTableConstraint());
+            constraints.push_back(parseConstraint(false));
         else
             columns.push_back(parseColumnDef(false));
     } while (acceptSymbol(","));
@@ -61,9 +61,7 @@ ColumnDef Parser::parseColumnDef(bool alterColumn)
     while (true) {
         if (acceptWord("NULL")) {
             column.nullability = Nullability::Null;
-        } else if (atWord("NOT") && atWord("NULL", 1)) {
-            next();
-            next();
+        } else if (acceptWords("NOT", "NULL")) {
             column.nullability = Nullability::NotNull;
         } else if (atWord("COLLATE")) {
             next();
@@ -78,23 +76,21 @@ ColumnDef Parser::parseColumnDef(bool alterColumn)
                 column.identityIncrement = signedNumber(*this);
                 expectSymbol(")");
             }
-            if (atWord("NOT") && atWord("FOR", 1)) {
-                next();
-                next();
+            if (acceptWords("NOT", "FOR"))
                 expectWord("REPLICATION");
-            }
         } else if (acceptWord("ROWGUIDCOL")) {
             column.rowGuidCol = true;
-        } else if (atWord("CONSTRAINT") || atWord("DEFAULT") || atWord("PRIMARY") || atWord("UNIQUE")
-                   || atWord("CHECK") || atWord("REFERENCES") || atWord("FOREIGN")) {
-            parseColumnConstraint(column);
+        } else if (atConstraintStart() || atWord("REFERENCES")) {
+            column.constraints.push_back(parseConstraint(true));
         } else {
             return column;
         }
     }
 }
 
-void Parser::parseColumnConstraint(ColumnDef &column)
+// [CONSTRAINT name] DEFAULT, PRIMARY KEY/UNIQUE, CHECK or FOREIGN KEY. At table level a
+// DEFAULT names its column (FOR c); at column level a foreign key may start at REFERENCES.
+Constraint Parser::parseConstraint(bool columnLevel)
 {
     Constraint constraint;
     if (acceptWord("CONSTRAINT"))
@@ -102,12 +98,13 @@ void Parser::parseColumnConstraint(ColumnDef &column)
     if (acceptWord("DEFAULT")) {
         constraint.kind = Constraint::Kind::Default;
         constraint.expr = parseScalar();
-        if (atWord("WITH") && atWord("VALUES", 1)) {
-            next();
-            next();
+        if (!columnLevel) {
+            expectWord("FOR");
+            constraint.forColumn = parseIdentifier();
         }
+        acceptWords("WITH", "VALUES");
     } else if (atWord("PRIMARY") || atWord("UNIQUE")) {
-        parseKeyConstraintTail(constraint, true);
+        parseKeyConstraintTail(constraint, columnLevel);
     } else if (acceptWord("CHECK")) {
         constraint.kind = Constraint::Kind::Check;
         if (atWord("NOT")) {
@@ -119,48 +116,11 @@ void Parser::parseColumnConstraint(ColumnDef &column)
         expectSymbol("(");
         constraint.expr = parseExpr();
         expectSymbol(")");
-    } else if (atWord("REFERENCES") || atWord("FOREIGN")) {
+    } else if (atWord("FOREIGN") || (columnLevel && atWord("REFERENCES"))) {
         if (acceptWord("FOREIGN"))
             expectWord("KEY");
         constraint.kind = Constraint::Kind::ForeignKey;
-        parseKeyConstraintTail(constraint, true);
-    } else {
-        fail();
-    }
-    column.constraints.push_back(std::move(constraint));
-}
-
-Constraint Parser::parseTableConstraint()
-{
-    Constraint constraint;
-    if (acceptWord("CONSTRAINT"))
-        constraint.name = parseIdentifier();
-    if (acceptWord("DEFAULT")) {
-        constraint.kind = Constraint::Kind::Default;
-        constraint.expr = parseScalar();
-        expectWord("FOR");
-        constraint.forColumn = parseIdentifier();
-        if (atWord("WITH") && atWord("VALUES", 1)) {
-            next();
-            next();
-        }
-    } else if (atWord("PRIMARY") || atWord("UNIQUE")) {
-        parseKeyConstraintTail(constraint, false);
-    } else if (acceptWord("CHECK")) {
-        constraint.kind = Constraint::Kind::Check;
-        if (atWord("NOT")) {
-            next();
-            expectWord("FOR");
-            expectWord("REPLICATION");
-            constraint.notForReplication = true;
-        }
-        expectSymbol("(");
-        constraint.expr = parseExpr();
-        expectSymbol(")");
-    } else if (acceptWord("FOREIGN")) {
-        expectWord("KEY");
-        constraint.kind = Constraint::Kind::ForeignKey;
-        parseKeyConstraintTail(constraint, false);
+        parseKeyConstraintTail(constraint, columnLevel);
     } else {
         fail();
     }
@@ -170,22 +130,9 @@ Constraint Parser::parseTableConstraint()
 // After PRIMARY KEY/UNIQUE (consumed here) or after FOREIGN KEY/at REFERENCES.
 void Parser::parseKeyConstraintTail(Constraint &constraint, bool columnLevel)
 {
-    auto columnList = [this](std::vector<IndexColumn> &columns) {
-        expectSymbol("(");
-        do {
-            IndexColumn column;
-            column.name = parseIdentifier();
-            if (acceptWord("DESC"))
-                column.descending = true;
-            else
-                acceptWord("ASC");
-            columns.push_back(std::move(column));
-        } while (acceptSymbol(","));
-        expectSymbol(")");
-    };
     if (constraint.kind == Constraint::Kind::ForeignKey) {
         if (!columnLevel || atSymbol("("))
-            columnList(constraint.columns);
+            constraint.columns = parseIndexColumns();
         expectWord("REFERENCES");
         constraint.references = parseObjectName();
         if (acceptSymbol("(")) {
@@ -213,9 +160,7 @@ void Parser::parseKeyConstraintTail(Constraint &constraint, bool columnLevel)
                 fail();
             }
         }
-        if (atWord("NOT") && atWord("FOR", 1)) {
-            next();
-            next();
+        if (acceptWords("NOT", "FOR")) {
             expectWord("REPLICATION");
             constraint.notForReplication = true;
         }
@@ -233,39 +178,11 @@ void Parser::parseKeyConstraintTail(Constraint &constraint, bool columnLevel)
     else if (acceptWord("NONCLUSTERED"))
         constraint.clustering = Clustering::Nonclustered;
     if (!columnLevel || atSymbol("("))
-        columnList(constraint.columns);
+        constraint.columns = parseIndexColumns();
     if (atWord("WITH"))
         constraint.options = parseWithOptions();
     if (acceptWord("ON"))
         constraint.fileGroup = parseFileGroup();
-}
-
-std::vector<OptionSetting> Parser::parseWithOptions()
-{
-    expectWord("WITH");
-    std::vector<OptionSetting> options;
-    const bool parenthesised = acceptSymbol("(");
-    do {
-        const Token &name = peek();
-        if (name.type != TokenType::Identifier)
-            fail();
-        next();
-        OptionSetting option;
-        option.name = name.upper;
-        if (acceptSymbol("=")) {
-            const Token &value = next();
-            if (value.type == TokenType::Identifier)
-                option.value = value.upper;
-            else if (value.type == TokenType::Integer)
-                option.value = value.value;
-            else
-                failAt(value);
-        }
-        options.push_back(std::move(option));
-    } while (acceptSymbol(","));
-    if (parenthesised)
-        expectSymbol(")");
-    return options;
 }
 
 } // namespace tsql::parser

@@ -79,11 +79,7 @@ StatementPtr Parser::parseCreateDatabase()
 StatementPtr Parser::parseDropDatabase()
 {
     auto statement = make<DropDatabaseStatement>(next());
-    if (atWord("IF") && atWord("EXISTS", 1)) {
-        next();
-        next();
-        statement->ifExists = true;
-    }
+    statement->ifExists = acceptWords("IF", "EXISTS");
     do
         statement->names << parseIdentifier();
     while (acceptSymbol(","));
@@ -113,13 +109,7 @@ StatementPtr Parser::parseAlterDatabase()
         option.name = name.upper;
         if (!isBareDatabaseOption(name.upper)) {
             acceptSymbol("=");
-            const Token &value = next();
-            if (value.type == TokenType::Identifier)
-                option.value = value.upper;
-            else if (value.type == TokenType::Integer)
-                option.value = value.value;
-            else
-                failAt(value);
+            option.value = parseOptionValue(false);
             if (option.name == QLatin1String("TARGET_RECOVERY_TIME") && (atWord("SECONDS") || atWord("MINUTES")))
                 option.value += QLatin1Char(' ') + next().upper;
         }

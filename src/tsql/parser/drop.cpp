@@ -18,11 +18,7 @@ StatementPtr Parser::parseDrop()
     }
     if (acceptWord("TABLE")) {
         auto statement = make<DropTableStatement>(drop);
-        if (atWord("IF") && atWord("EXISTS", 1)) {
-            next();
-            next();
-            statement->ifExists = true;
-        }
+        statement->ifExists = acceptWords("IF", "EXISTS");
         do
             statement->tables.push_back(parseObjectName());
         while (acceptSymbol(","));
@@ -39,11 +35,7 @@ StatementPtr Parser::parseDrop()
         statement->type = DropModuleStatement::Type::Trigger;
     else
         fail();
-    if (atWord("IF") && atWord("EXISTS", 1)) {
-        next();
-        next();
-        statement->ifExists = true;
-    }
+    statement->ifExists = acceptWords("IF", "EXISTS");
     do
         statement->names.push_back(parseObjectName());
     while (acceptSymbol(","));

@@ -8,11 +8,7 @@ namespace tsql::parser {
 StatementPtr Parser::parseDropIndex()
 {
     auto statement = make<DropIndexStatement>(next());
-    if (atWord("IF") && atWord("EXISTS", 1)) {
-        next();
-        next();
-        statement->ifExists = true;
-    }
+    statement->ifExists = acceptWords("IF", "EXISTS");
     do {
         DropIndexStatement::Target target;
         QStringList parts = parseMultipartName();

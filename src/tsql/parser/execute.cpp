@@ -50,11 +50,7 @@ StatementPtr Parser::parseExecute(bool keywordWritten)
             statement->arguments.push_back(std::move(argument));
         } while (acceptSymbol(","));
     }
-    if (atWord("WITH") && atWord("RECOMPILE", 1)) {
-        next();
-        next();
-        statement->withRecompile = true;
-    }
+    statement->withRecompile = acceptWords("WITH", "RECOMPILE");
     return statement;
 }
 

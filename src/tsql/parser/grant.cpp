@@ -7,9 +7,7 @@ StatementPtr Parser::parseGrant()
 {
     auto statement = make<GrantStatement>(peek());
     statement->verb = next().upper;
-    if (statement->verb == QLatin1String("REVOKE") && atWord("GRANT") && atWord("OPTION", 1)) {
-        next();
-        next();
+    if (statement->verb == QLatin1String("REVOKE") && acceptWords("GRANT", "OPTION")) {
         expectWord("FOR");
     }
     do {
@@ -44,9 +42,7 @@ StatementPtr Parser::parseGrant()
             fail();
         statement->principals << next().value;
     } while (acceptSymbol(","));
-    if (atWord("WITH") && atWord("GRANT", 1)) {
-        next();
-        next();
+    if (acceptWords("WITH", "GRANT")) {
         expectWord("OPTION");
         statement->withGrantOption = true;
     }

@@ -87,10 +87,7 @@ StatementPtr Parser::parseModule(ModuleAction action)
         }
         statement->parameters = parseParameters(atSymbol("("));
         withOptions();
-        if (atWord("FOR") && atWord("REPLICATION", 1)) {
-            next();
-            next();
-        }
+        acceptWords("FOR", "REPLICATION");
         expectWord("AS");
         statement->body = parseStatementsUntil(nullptr);
         statement->header = std::move(header);
@@ -107,9 +104,7 @@ StatementPtr Parser::parseModule(ModuleAction action)
         withOptions();
         expectWord("AS");
         statement->query = parseQuery();
-        if (atWord("WITH") && atWord("CHECK", 1)) {
-            next();
-            next();
+        if (acceptWords("WITH", "CHECK")) {
             expectWord("OPTION");
             statement->withCheckOption = true;
         }
@@ -141,13 +136,8 @@ StatementPtr Parser::parseModule(ModuleAction action)
             else
                 fail();
         } while (acceptSymbol(","));
-        if (atWord("WITH") && atWord("APPEND", 1)) {
-            next();
-            next();
-        }
-        if (atWord("NOT") && atWord("FOR", 1)) {
-            next();
-            next();
+        acceptWords("WITH", "APPEND");
+        if (acceptWords("NOT", "FOR")) {
             expectWord("REPLICATION");
             statement->notForReplication = true;
         }

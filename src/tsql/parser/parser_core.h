@@ -28,6 +28,7 @@ public:
     bool atWord(const char *word, int ahead = 0) const { return peek(ahead).isWord(word); }
     bool atSymbol(const char *symbol, int ahead = 0) const { return peek(ahead).isSymbol(symbol); }
     bool acceptWord(const char *word);
+    bool acceptWords(const char *first, const char *second); // both or nothing consumed
     bool acceptSymbol(const char *symbol);
     void expectWord(const char *word);
     void expectSymbol(const char *symbol);
@@ -92,6 +93,14 @@ public:
     void parseChangeFromWhere(std::vector<TableSourcePtr> &from, ExprPtr &where, QString &currentOf);
     QString parseAlias();                     // [AS] alias or empty
     std::vector<OrderItem> parseOrderBy();
+    bool parseDescending();                   // [ASC | DESC]: true after DESC
+
+    // ---- option lists (options.cpp) ----
+    std::vector<OptionSetting> parseWithOptions(); // WITH (a = b, ...) or WITH a, b = c
+    // name [= value]; the value as parseOptionValue reads it.
+    OptionSetting parseOptionSetting(bool stringValues);
+    // A word (upper-cased), an integer, or, when stringValues, a string as written; else a syntax error.
+    QString parseOptionValue(bool stringValues);
 
     // ---- statements ----
     StatementPtr parseStatement();            // statement.cpp
@@ -108,13 +117,12 @@ public:
     StatementPtr parseCreateTable();          // create_table.cpp
     ColumnDef parseColumnDef(bool alterColumn);
     bool atConstraintStart() const;
-    Constraint parseTableConstraint();
-    void parseColumnConstraint(ColumnDef &column);
+    Constraint parseConstraint(bool columnLevel);
     void parseKeyConstraintTail(Constraint &constraint, bool columnLevel);
-    std::vector<OptionSetting> parseWithOptions(); // WITH (a = b, ...) or WITH a, b = c
     void parseTableElements(std::vector<ColumnDef> &columns, std::vector<Constraint> &constraints);
     StatementPtr parseAlterTable();           // alter_table.cpp
     StatementPtr parseCreateIndex(bool unique, Clustering clustering); // create_index.cpp
+    std::vector<IndexColumn> parseIndexColumns(); // (a [ASC|DESC], ...)
     StatementPtr parseDropIndex();            // drop_index.cpp
     StatementPtr parseCreateDatabase();       // database.cpp
     StatementPtr parseDropDatabase();

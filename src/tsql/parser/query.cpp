@@ -43,6 +43,14 @@ QueryPtr Parser::parseQuery()
     return query;
 }
 
+bool Parser::parseDescending()
+{
+    if (acceptWord("DESC"))
+        return true;
+    acceptWord("ASC");
+    return false;
+}
+
 std::vector<OrderItem> Parser::parseOrderBy()
 {
     expectWord("ORDER");
@@ -51,10 +59,7 @@ std::vector<OrderItem> Parser::parseOrderBy()
     do {
         OrderItem item;
         item.expr = parseScalar();
-        if (acceptWord("DESC"))
-            item.descending = true;
-        else
-            acceptWord("ASC");
+        item.descending = parseDescending();
         items.push_back(std::move(item));
     } while (acceptSymbol(","));
     return items;
@@ -75,9 +80,7 @@ void Parser::parseTop(ExprPtr &top, bool &percent, bool *withTies)
         top = parsePrimary();
     }
     percent = acceptWord("PERCENT");
-    if (withTies && atWord("WITH") && atWord("TIES", 1)) {
-        next();
-        next();
+    if (withTies && acceptWords("WITH", "TIES")) {
         *withTies = true;
     }
 }

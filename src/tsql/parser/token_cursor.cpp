@@ -44,6 +44,15 @@ bool Parser::acceptWord(const char *word)
     return true;
 }
 
+bool Parser::acceptWords(const char *first, const char *second)
+{
+    if (!atWord(first) || !atWord(second, 1))
+        return false;
+    next();
+    next();
+    return true;
+}
+
 bool Parser::acceptSymbol(const char *symbol)
 {
     if (!atSymbol(symbol))

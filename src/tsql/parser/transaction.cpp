@@ -22,9 +22,7 @@ StatementPtr Parser::parseTransaction()
             statement->name = next().value;
         else if (atIdentifier())
             statement->name = parseIdentifier();
-        if (statement->action == TransactionStatement::Action::Begin && atWord("WITH") && atWord("MARK", 1)) {
-            next();
-            next();
+        if (statement->action == TransactionStatement::Action::Begin && acceptWords("WITH", "MARK")) {
             if (isStringToken(peek()))
                 next();
         }
