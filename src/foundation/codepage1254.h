@@ -6,7 +6,7 @@
 
 namespace navirko {
 
-// Every byte maps to one character (the code page's five unassigned bytes to
+// Every byte maps to one character (the code page's seven unassigned bytes to
 // the C1 control of the same value), so bytes survive a round trip.
 QString FromCodePage1254(const QByteArray &bytes);
 
