@@ -21,6 +21,10 @@ struct UpdaterServices {
     // Connects to serverName's registry database and returns its module
     // tables; on failure it warns, ends the program and returns nullptr.
     std::function<std::unique_ptr<ModuleTables>(const QString &serverName)> openTables;
+
+    // openTables for the server named in the settings file (YerelServerAdiBul);
+    // nullptr when the name is missing or the connection failed: the program ends.
+    std::unique_ptr<ModuleTables> openLocalTables() const;
 };
 
 } // namespace navirko::updater

@@ -205,11 +205,7 @@ void TfAna::bbtnileriClick()
 
 void TfAna::BayiSQLToTerminal()
 {
-    Prompter &prompter = m_services.prompter;
-    const QString serverName = YerelServerAdiBul(prompter);
-    if (serverName.isEmpty())
-        return; // the program ends
-    const std::unique_ptr<ModuleTables> tables = m_services.openTables(serverName);
+    const std::unique_ptr<ModuleTables> tables = m_services.openLocalTables();
     if (!tables)
         return; // the program ends
 
@@ -233,10 +229,7 @@ void TfAna::BayiSQLToTerminal()
 void TfAna::WebToBayiSQL()
 {
     Prompter &prompter = m_services.prompter;
-    const QString serverName = YerelServerAdiBul(prompter);
-    if (serverName.isEmpty())
-        return; // the program ends
-    const std::unique_ptr<ModuleTables> tables = m_services.openTables(serverName);
+    const std::unique_ptr<ModuleTables> tables = m_services.openLocalTables();
     if (!tables)
         return; // the program ends
     const bool anyNewer = WebKarsilastir(*m_http, *tables, prompter);

@@ -2,7 +2,6 @@
 #include "updater/windows/ayarlar_window.h"
 
 #include "foundation/prompter.h"
-#include "updater/local_server.h"
 #include "updater/module_cleanup.h"
 #include "updater/module_set.h"
 #include "updater/module_tables.h"
@@ -116,10 +115,7 @@ void TfAyarlar::BitBtn1Click()
     Prompter &prompter = m_services.prompter;
     if (prompter.confirm(QStringLiteral("Modülleri Temizlemek İstediğinizden Emin misiniz?")) != Prompter::Answer::Yes)
         return;
-    const QString serverName = YerelServerAdiBul(prompter);
-    if (serverName.isEmpty())
-        return; // the program ends
-    const std::unique_ptr<ModuleTables> tables = m_services.openTables(serverName);
+    const std::unique_ptr<ModuleTables> tables = m_services.openLocalTables();
     if (!tables)
         return; // the program ends
     QList<int> ticked;

@@ -4,7 +4,6 @@
 #include "foundation/process_control.h"
 #include "foundation/prompter.h"
 #include "ui/busy_cursor.h"
-#include "updater/local_server.h"
 #include "updater/module_set.h"
 #include "updater/module_tables.h"
 #include "updater/updater_services.h"
@@ -156,10 +155,7 @@ void TfWeb::bbtnileriClick()
     feedback.current = [this](qint64 position, qint64 maximum) { setGauge(m_moduleGauge, position, maximum); };
     feedback.repaint = [] { QCoreApplication::processEvents(); };
 
-    const QString serverName = YerelServerAdiBul(prompter);
-    if (serverName.isEmpty())
-        return; // the program ends
-    std::unique_ptr<ModuleTables> store = m_services.openTables(serverName);
+    std::unique_ptr<ModuleTables> store = m_services.openLocalTables();
     if (!store)
         return; // the program ends
     std::optional<BusyCursor> busy(std::in_place);
