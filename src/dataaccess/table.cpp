@@ -3,6 +3,7 @@
 
 #include "dataaccess/connection.h"
 #include "dataaccess/data_access_error.h"
+#include "dataaccess/sql_quoting.h"
 #include "dataaccess/statement.h"
 
 #include <QFile>
@@ -10,17 +11,6 @@
 #include <algorithm>
 
 namespace dataaccess {
-
-namespace {
-
-QString quoted(const QString &name)
-{
-    QString escaped = name;
-    escaped.replace(u']', QStringLiteral("]]"));
-    return u'[' + escaped + u']';
-}
-
-} // namespace
 
 Table::Table(Connection &connection, const QString &name) : m_connection(connection), m_name(name) {}
 
@@ -42,7 +32,7 @@ void Table::open(Lock lock)
         m_connection.beginTransaction();
         m_ownTransaction = true;
     }
-    QString select = QStringLiteral("SELECT * FROM ") + quoted(m_name);
+    QString select = QStringLiteral("SELECT * FROM ") + SqlIdentifier(m_name);
     if (lock == Lock::Pessimistic && !m_connection.isEmbedded())
         select += QStringLiteral(" WITH (UPDLOCK)");
     Statement query(m_connection);
@@ -183,15 +173,15 @@ void Table::post()
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (!m_assigned[i] || m_fields[i].identity)
             continue;
-        names << quoted(m_fields[i].name);
+        names << SqlIdentifier(m_fields[i].name);
         values << QStringLiteral(":v%1").arg(bound.size());
         bound.push_back(m_buffer[i]);
     }
     if (m_state == State::Insert) {
         statement.setText(names.isEmpty()
-                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_name))
+                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(SqlIdentifier(m_name))
                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quoted(m_name), names.join(u','), values.join(u',')));
+                                    .arg(SqlIdentifier(m_name), names.join(u','), values.join(u',')));
     } else {
         if (names.isEmpty()) {
             m_state = State::Browse;
@@ -209,14 +199,14 @@ void Table::post()
             if (!key)
                 continue;
             if (original[i].isNull()) {
-                where << quoted(m_fields[i].name) + QStringLiteral(" IS NULL");
+                where << SqlIdentifier(m_fields[i].name) + QStringLiteral(" IS NULL");
             } else {
-                where << QStringLiteral("%1=:k%2").arg(quoted(m_fields[i].name)).arg(bound.size());
+                where << QStringLiteral("%1=:k%2").arg(SqlIdentifier(m_fields[i].name)).arg(bound.size());
                 bound.push_back(original[i]);
             }
         }
         statement.setText(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                              .arg(quoted(m_name), sets.join(u','), where.join(QStringLiteral(" AND "))));
+                              .arg(SqlIdentifier(m_name), sets.join(u','), where.join(QStringLiteral(" AND "))));
     }
     for (int i = 0; i < statement.parameterCount(); ++i)
         statement.parameter(i).value = bound[size_t(i)];

@@ -1,12 +1,16 @@
 // ServerRoluVer: the suite's login, its language and its server roles.
 #include "foundation/login_provisioning.h"
 
+#include "dataaccess/sql_quoting.h"
 #include "dataaccess/statement.h"
 #include "dataaccess/stored_procedure.h"
 #include "foundation/edition.h"
 #include "foundation/statement_helpers.h"
 
 namespace navirko {
+
+using dataaccess::SqlIdentifier;
+using dataaccess::SqlStringLiteral;
 
 namespace {
 
@@ -86,16 +90,6 @@ void CreateLogin(const QString &login, dataaccess::Connection &connection)
 }
 
 } // namespace
-
-QString SqlIdentifier(const QString &name)
-{
-    return u'[' + QString(name).replace(u']', QStringLiteral("]]")) + u']';
-}
-
-QString SqlStringLiteral(const QString &text)
-{
-    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
 
 void ServerRoluVer(const QString &Uadi, bool YeniUserAc1, dataaccess::Connection &connection)
 {

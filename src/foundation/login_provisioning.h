@@ -9,12 +9,6 @@ class Connection;
 
 namespace navirko {
 
-// name in brackets with every ']' doubled.
-QString SqlIdentifier(const QString &name);
-
-// text in single quotes with every '\'' doubled.
-QString SqlStringLiteral(const QString &text);
-
 // Makes sure login Uadi exists with ActiveEdition().SqlPassword, language
 // Turkish and the roles sysadmin and diskadmin. The login is created only
 // when missing and YeniUserAc1 is set: on servers above major version 8 with

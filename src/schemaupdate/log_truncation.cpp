@@ -1,9 +1,11 @@
 // LogTemizle: empties a company database's transaction log and shrinks its file.
+#include "dataaccess/sql_quoting.h"
 #include "dataaccess/statement.h"
-#include "foundation/login_provisioning.h"
 #include "schemaupdate/update_engine.h"
 
 namespace navirko {
+
+using dataaccess::SqlIdentifier;
 
 namespace {
 constexpr int LogFileId = 2;

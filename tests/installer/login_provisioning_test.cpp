@@ -1,7 +1,8 @@
-// ServerRoluVer on the embedded server, and the quoting of login and password.
+// ServerRoluVer on the embedded server, with quoted login names and passwords.
 #include "site_fixture.h"
 
 #include "dataaccess/data_access_error.h"
+#include "dataaccess/sql_quoting.h"
 #include "foundation/edition.h"
 #include "foundation/login_provisioning.h"
 
@@ -25,7 +26,7 @@ protected:
     std::vector<QVariantList> login(const QString &name)
     {
         return rows(QStringLiteral("SELECT language, sysadmin, diskadmin FROM master..syslogins WHERE name = N")
-                    + navirko::SqlStringLiteral(name));
+                    + dataaccess::SqlStringLiteral(name));
     }
 
     dataaccess::Connection connection;
@@ -34,24 +35,6 @@ protected:
 const std::vector<QVariantList> kTurkishWithRoles{{QStringLiteral("Turkish"), 1, 1}};
 
 } // namespace
-
-TEST(SqlQuoting, BracketsAndQuotesAreDoubled)
-{
-    const struct {
-        const char *name;
-        QString text, identifier, literal;
-    } cases[] = {
-        {"plain", QStringLiteral("NAVIRKO"), QStringLiteral("[NAVIRKO]"), QStringLiteral("'NAVIRKO'")},
-        {"empty", QString(), QStringLiteral("[]"), QStringLiteral("''")},
-        {"closing bracket and quote", QStringLiteral("a]b'c"), QStringLiteral("[a]]b'c]"), QStringLiteral("'a]b''c'")},
-        {"colon and Turkish letters", QStringLiteral(":şİ[x]"), QStringLiteral("[:şİ[x]]]"), QStringLiteral("':şİ[x]'")},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(navirko::SqlIdentifier(c.text), c.identifier);
-        EXPECT_EQ(navirko::SqlStringLiteral(c.text), c.literal);
-    }
-}
 
 TEST_F(LoginProvisioningTest, MissingLoginIsCreatedWithQuotedNameAndPassword)
 {

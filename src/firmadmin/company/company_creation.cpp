@@ -3,6 +3,7 @@
 
 #include "dataaccess/connection.h"
 #include "dataaccess/data_access_error.h"
+#include "dataaccess/sql_quoting.h"
 #include "dataaccess/statement.h"
 #include "dataaccess/stored_procedure.h"
 #include "dataaccess/table.h"
@@ -21,14 +22,9 @@
 
 namespace navirko {
 
-namespace {
+using dataaccess::SqlIdentifier;
 
-QString bracketed(const QString &name)
-{
-    QString escaped = name;
-    escaped.replace(u']', QStringLiteral("]]"));
-    return u'[' + escaped + u']';
-}
+namespace {
 
 void logIgnored(const char *step, const std::exception &e)
 {
@@ -129,7 +125,7 @@ private:
         if (exists)
             return;
         dataaccess::Statement QCreateDB(dbMaster);
-        QCreateDB.setText(QStringLiteral("CREATE DATABASE ") + bracketed(m_name) + QStringLiteral(" COLLATE Turkish_CI_AS"));
+        QCreateDB.setText(QStringLiteral("CREATE DATABASE ") + SqlIdentifier(m_name) + QStringLiteral(" COLLATE Turkish_CI_AS"));
         QCreateDB.execute();
         openMaster();
     }
@@ -139,7 +135,7 @@ private:
         for (const char *option : {" SET ANSI_NULL_DEFAULT ON", " SET ANSI_PADDING OFF"}) {
             try {
                 dataaccess::Statement QAlter(dbMaster);
-                QAlter.setText(QStringLiteral("ALTER DATABASE ") + bracketed(m_name) + QLatin1String(option));
+                QAlter.setText(QStringLiteral("ALTER DATABASE ") + SqlIdentifier(m_name) + QLatin1String(option));
                 QAlter.execute();
             } catch (const dataaccess::DataAccessError &e) {
                 logIgnored("ALTER DATABASE", e);
@@ -185,8 +181,8 @@ private:
         QTables.open();
         QStringList grants;
         while (QTables.next())
-            grants << QStringLiteral("GRANT ALL PRIVILEGES ON ") + bracketed(QTables.value(0).toString())
-                          + QStringLiteral(" TO ") + bracketed(ActiveEdition().SqlUser);
+            grants << QStringLiteral("GRANT ALL PRIVILEGES ON ") + SqlIdentifier(QTables.value(0).toString())
+                          + QStringLiteral(" TO ") + SqlIdentifier(ActiveEdition().SqlUser);
         QTables.close();
         dataaccess::Statement QGrant(dbNew);
         QGrant.setText(grants.join(u'\n'));
