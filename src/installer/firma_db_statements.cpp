@@ -1,10 +1,11 @@
 // Loading the installer's statement templates and filling in their lines.
 #include "installer/firma_db_statements.h"
 
-#include <QFile>
+#include "foundation/resource_script.h"
 
 #include <stdexcept>
 
+// Outside the namespace, as the resource macro requires.
 static void initInstallerResources()
 {
     Q_INIT_RESOURCE(installer);
@@ -15,11 +16,8 @@ namespace navirko {
 SqlLineTemplate SqlLineTemplate::load(const QString &name)
 {
     initInstallerResources();
-    QFile file(QStringLiteral(":/installer/") + name + QStringLiteral(".sql"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing statement template " + name.toStdString());
     SqlLineTemplate result;
-    result.m_lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    result.m_lines = ResourceScript(QStringLiteral("installer"), name).split(u'\n');
     if (!result.m_lines.isEmpty() && result.m_lines.last().isEmpty())
         result.m_lines.removeLast();
     return result;

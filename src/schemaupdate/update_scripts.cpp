@@ -1,9 +1,7 @@
 // UpdateScript: loading the compiled-in update scripts.
 #include "schemaupdate/update_scripts.h"
 
-#include <QFile>
-
-#include <stdexcept>
+#include "foundation/resource_script.h"
 
 // Outside the namespace, as the resource macro requires.
 static void initSchemaUpdateResources()
@@ -16,10 +14,7 @@ namespace navirko {
 QString UpdateScript(const QString &name)
 {
     initSchemaUpdateResources();
-    QFile file(QStringLiteral(":/schemaupdate/") + name + QStringLiteral(".sql"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("update script " + name.toStdString() + " is missing");
-    return QString::fromUtf8(file.readAll());
+    return ResourceScript(QStringLiteral("schemaupdate"), name);
 }
 
 } // namespace navirko

@@ -1,10 +1,9 @@
 // Loading the company scripts from the program's resources.
 #include "firmadmin/company/company_scripts.h"
 
-#include <QFile>
+#include "foundation/resource_script.h"
 
-#include <stdexcept>
-
+// Outside the namespace, as the resource macro requires.
 static void initCompanyResources()
 {
     Q_INIT_RESOURCE(company);
@@ -15,10 +14,7 @@ namespace navirko {
 QString CompanyScript(const QString &name)
 {
     initCompanyResources();
-    QFile file(QStringLiteral(":/company/") + name + QStringLiteral(".sql"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing company script " + name.toStdString());
-    return QString::fromUtf8(file.readAll());
+    return ResourceScript(QStringLiteral("company"), name);
 }
 
 } // namespace navirko
