@@ -8,7 +8,6 @@ namespace navirko::test {
 
 namespace {
 
-const QString kCompany = QStringLiteral("FIRMA2024");
 const QString kModule = QStringLiteral("KORALDATAGUN");
 
 class BookkeepingTest : public UpdateSite {
@@ -16,9 +15,7 @@ protected:
     void SetUp() override
     {
         UpdateSite::SetUp();
-        makeCompany(kCompany);
-        ReadServerSettings(engine.ServerName);
-        engine.openCompany(kCompany);
+        openCompany(engine);
     }
 
     void openRegistry()

@@ -17,10 +17,8 @@ protected:
         // BACKUP LOG ... WITH TRUNCATE_ONLY exists up to SQL Server 2005: emulate 2000.
         tsql::Server::open(site.filePath(QStringLiteral("data")), tsql::ServerCreateOptions{QString(), 8});
         UpdateSite::SetUp();
-        registerCompany(QStringLiteral("FIRMA"), QStringLiteral("2024"), QStringLiteral("FIRMA24"),
-                        QStringLiteral("FIRMA2024"));
-        makeCompany(QStringLiteral("FIRMA2024"),
-                    {QStringLiteral("CREATE TABLE GUNCEL (ID tinyint NOT NULL PRIMARY KEY, STATU tinyint NOT NULL)")});
+        makeRegisteredCompany(
+            {QStringLiteral("CREATE TABLE GUNCEL (ID tinyint NOT NULL PRIMARY KEY, STATU tinyint NOT NULL)")});
         ASSERT_TRUE(run.connectRegistry());
     }
 
@@ -44,7 +42,7 @@ TEST_F(LogTruncationTest, FullUpdateTruncatesTheLogWhenAsked)
 
 TEST_F(LogTruncationTest, FailureIsReportedAndTheRunGoesOn)
 {
-    engine.openCompany(QStringLiteral("FIRMA2024"));
+    engine.openCompany(kCompany);
     engine.FirmalarTab.first();
     UpdateSite::run(QStringLiteral("FIRMANAV"), QStringLiteral("UPDATE FIRMALAR SET DATABASE_NAME='YOK2024'"));
     engine.FirmalarTab.open(engine.DatabaseFirma);

@@ -7,7 +7,6 @@ namespace navirko::test {
 
 namespace {
 
-const QString kCompany = QStringLiteral("FIRMA2024");
 const QString kQuestion = QStringLiteral("Marka ve model kayıtları aktarılacaktır. Devam etmek istiyor musunuz?");
 
 class ModelImportTest : public UpdateSite {
@@ -15,13 +14,12 @@ protected:
     void SetUp() override
     {
         UpdateSite::SetUp();
-        registerCompany(QStringLiteral("FIRMA"), QStringLiteral("2024"), QStringLiteral("FIRMA24"), kCompany);
-        makeCompany(kCompany,
-                    {QStringLiteral("CREATE TABLE MARKALAR (MARKA_KOD varchar(10) NOT NULL, URETICI varchar(30) NULL)"),
-                     QStringLiteral("CREATE TABLE MODEL (ARC_MODEL_KODU varchar(15) NOT NULL, ARC_MODEL_ADI varchar(60) "
-                                    "NULL, MARKA varchar(10) NULL, MODEL varchar(2) NULL, MOTOR_HACIM int NULL)"),
-                     QStringLiteral("CREATE TABLE MODELKOD (MODEL_KOD varchar(2) NOT NULL, MODEL_AD varchar(30) NULL, "
-                                    "ISCILIK_KOD varchar(2) NULL)")});
+        makeRegisteredCompany(
+            {QStringLiteral("CREATE TABLE MARKALAR (MARKA_KOD varchar(10) NOT NULL, URETICI varchar(30) NULL)"),
+             QStringLiteral("CREATE TABLE MODEL (ARC_MODEL_KODU varchar(15) NOT NULL, ARC_MODEL_ADI varchar(60) "
+                            "NULL, MARKA varchar(10) NULL, MODEL varchar(2) NULL, MOTOR_HACIM int NULL)"),
+             QStringLiteral("CREATE TABLE MODELKOD (MODEL_KOD varchar(2) NOT NULL, MODEL_AD varchar(30) NULL, "
+                            "ISCILIK_KOD varchar(2) NULL)")});
         ASSERT_TRUE(run.connectRegistry());
     }
 

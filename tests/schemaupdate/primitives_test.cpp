@@ -7,18 +7,13 @@ namespace navirko::test {
 
 namespace {
 
-const QString kCompany = QStringLiteral("FIRMA2024");
-
 class PrimitivesTest : public UpdateSite {
 protected:
     void SetUp() override
     {
         UpdateSite::SetUp();
-        makeCompany(kCompany, {QStringLiteral("CREATE TABLE T1 (ID int NOT NULL, AD varchar(30) NULL)"),
-                               QStringLiteral("CREATE TABLE FIRKIM (FIRMA_ADI varchar(30) NULL)")});
-        engine.ServerName = QStringLiteral("embedded");
-        ReadServerSettings(engine.ServerName);
-        engine.openCompany(kCompany);
+        openCompany(engine, {QStringLiteral("CREATE TABLE T1 (ID int NOT NULL, AD varchar(30) NULL)"),
+                             QStringLiteral("CREATE TABLE FIRKIM (FIRMA_ADI varchar(30) NULL)")});
     }
 
     QString typeOf(const QString &table, const QString &column) const

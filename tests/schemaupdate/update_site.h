@@ -9,6 +9,7 @@
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"
+#include "schemaupdate/update_engine.h"
 #include "support/embedded_sa.h"
 #include "support/fake_process_control.h"
 #include "support/fake_prompter.h"
@@ -85,6 +86,21 @@ protected:
             run(database, create);
     }
 
+    // kCompany made with creates, registered as FIRMA 2024 (alias FIRMA24).
+    void makeRegisteredCompany(const QStringList &creates) const
+    {
+        registerCompany(QStringLiteral("FIRMA"), QStringLiteral("2024"), QStringLiteral("FIRMA24"), kCompany);
+        makeCompany(kCompany, creates);
+    }
+
+    // kCompany made with creates and opened by engine with the site's settings.
+    void openCompany(UpdateEngine &engine, const QStringList &creates = {}) const
+    {
+        makeCompany(kCompany, creates);
+        ReadServerSettings(engine.ServerName);
+        engine.openCompany(kCompany);
+    }
+
     // A row of FIRMALAR.
     void registerCompany(const QString &name, const QString &year, const QString &alias, const QString &database) const
     {
@@ -114,6 +130,9 @@ protected:
                                      "VALUES ('X','TCP','%1','%2')")
                           .arg(module, version));
     }
+
+    // The company database of the tests that update one company.
+    static inline const QString kCompany = QStringLiteral("FIRMA2024");
 
     QTemporaryDir site;
     QString previousFolder;
