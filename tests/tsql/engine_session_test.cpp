@@ -1,10 +1,11 @@
 // Sessions over one data folder: logins, persistence across reopening, two
-// connections seeing each other's changes, each one's client address, the
-// attach limit, USE in a parameterised batch.
+// connections (also from two processes) seeing each other's changes, each
+// one's client address, the attach limit, USE in a parameterised batch.
 #include "engine_fixture.h"
 
 #include "tsql/runtime/errors.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 using tsqltest::EngineTest;
@@ -88,6 +89,30 @@ TEST_F(EngineTest, TwoSessionsSeeEachOthersCommittedChanges)
     run(QStringLiteral("CREATE TRIGGER TRG_ORTAK ON ORTAK FOR INSERT AS INSERT INTO ORTAK_LOG SELECT V FROM inserted"));
     other->execute(QStringLiteral("INSERT INTO ORTAK (V) VALUES (8)"));
     EXPECT_EQ(run(QStringLiteral("SELECT V FROM ORTAK_LOG")), QStringLiteral("V\n8\n(1 rows affected)"));
+}
+
+TEST_F(EngineTest, AnotherProcessSeesAndMakesCommittedChanges)
+{
+    const auto navsql = [this](const QString &batch) {
+        QProcess process;
+        process.start(QStringLiteral(NAVIRKO_BINARY_DIR "/bin/navsql"),
+                      {QStringLiteral("-S"), QStringLiteral("embedded:") + m_dir.path(), QStringLiteral("-Q"), batch});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    };
+    run(QStringLiteral("CREATE TABLE ORTAK (V int NULL)\nINSERT INTO ORTAK VALUES (1)"));
+    EXPECT_EQ(run(QStringLiteral("SELECT count(*) N FROM ORTAK")), QStringLiteral("N\n1\n(1 rows affected)"));
+
+    EXPECT_EQ(navsql(QStringLiteral("INSERT INTO ORTAK VALUES (2)\n"
+                                    "IF NOT EXISTS (SELECT * FROM syscolumns WHERE id = OBJECT_ID('ORTAK') AND name = 'W')\n"
+                                    "  ALTER TABLE ORTAK ADD W varchar(5) NULL")),
+              QStringLiteral("(1 row affected)\n"));
+    EXPECT_EQ(run(QStringLiteral("SELECT V, W FROM ORTAK ORDER BY V")),
+              QStringLiteral("V\tW\n1\tNULL\n2\tNULL\n(2 rows affected)"));
+
+    run(QStringLiteral("UPDATE ORTAK SET W = 'biz' WHERE V = 1"));
+    EXPECT_EQ(navsql(QStringLiteral("SELECT V, W FROM ORTAK ORDER BY V")),
+              QStringLiteral("V\tW\n1\tbiz\n2\tNULL\n(2 rows affected)\n"));
 }
 
 TEST_F(EngineTest, MoreDatabasesThanSqliteAttachesStayReachable)

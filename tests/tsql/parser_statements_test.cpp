@@ -58,6 +58,7 @@ const Case kCases[] = {
     {"max-id", "SELECT MAX(FIRMA_ID) AS FIRMA_ID FROM FIRMALAR", 1},
     {"rights", "SELECT RIGHTS.* , BOLUMU, GRUBU, ISCI_TIP  FROM RIGHTS", 1},
     {"count-alias", "SELECT count(*) FISADET FROM FIS", 1},
+    {"empty-string-alias", "SELECT CCAN N'', 1 '', '' = 2 FROM T", 1},
     {"module-version", "Select VERSION from  KORAL\nSelect VERSION,TARIH from KORAL\nDelete From KORAL", 3},
     {"getguncel", "if exists(select * from sysobjects where name='GUNCEL') \n  SELECT STATU FROM GUNCEL WHERE ID=:id \nelse\n  SELECT CAST(0 AS SMALLINT) AS STATU", 1},
     {"setguncel", "if exists(select * from GUNCEL where ID=:id )\n  UPDATE GUNCEL SET STATU=:statu WHERE ID=:id \nelse\n  INSERT INTO GUNCEL(ID,STATU) VALUES ( :id , :statu )", 1},

@@ -16,6 +16,9 @@ QString SelectItem::toString() const
         break;
     }
     const QString value = print::expr(expr, Additive);
+    // An empty alias can only come from a string ('' or N''); [] would be refused.
+    if (aliasStyle != AliasStyle::None && alias.isEmpty())
+        return value + QLatin1String(" AS ''");
     switch (aliasStyle) {
     case AliasStyle::As: return value + QLatin1String(" AS ") + quoteIdentifier(alias);
     case AliasStyle::Bare: return value + QLatin1Char(' ') + quoteIdentifier(alias);
