@@ -74,4 +74,24 @@ TEST(ParserErrors, DeepNestingIsASyntaxErrorNotACrash)
     EXPECT_THROW(tsql::parseBatch(QStringLiteral("SELECT ") + QStringLiteral("- ").repeated(5000) + QLatin1Char('1')), tsql::Error);
 }
 
+TEST(ParserErrors, BareProcedureCallNestsAsDeepAsExec)
+{
+    for (const int depth : {198, 199, 200}) {
+        SCOPED_TRACE(depth);
+        const QString argument = QString(depth, QLatin1Char('+')) + QLatin1Char('1');
+        bool bare = true, exec = true;
+        try {
+            tsql::parseBatch(QStringLiteral("P ") + argument);
+        } catch (const tsql::Error &) {
+            bare = false;
+        }
+        try {
+            tsql::parseBatch(QStringLiteral("EXEC P ") + argument);
+        } catch (const tsql::Error &) {
+            exec = false;
+        }
+        EXPECT_EQ(bare, exec);
+    }
+}
+
 } // namespace

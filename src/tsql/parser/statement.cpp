@@ -13,10 +13,13 @@ Batch Parser::parseBatch()
         if (atEnd())
             return batch;
         m_firstStatement = batch.statements.empty();
-        // A batch may start with a bare procedure name (sp_who, sp_rename 'a', 'b').
-        if (m_firstStatement && atIdentifier() && !atWord("THROW"))
+        // A batch may start with a bare procedure name (sp_who, sp_rename 'a', 'b'),
+        // a statement that counts towards the nesting limit as EXEC does.
+        if (m_firstStatement && atIdentifier() && !atWord("THROW")) {
+            ++nestingDepth;
             batch.statements.push_back(parseExecute(false));
-        else
+            --nestingDepth;
+        } else
             batch.statements.push_back(parseStatement());
     }
 }
