@@ -1,6 +1,6 @@
 // navirko modules web on a site of the embedded engine, against the loopback
 // update server: a failing module keeps its row, --no goes on with the
-// installation, --yes fetches again.
+// installation, --yes fetches again, a missing version list fails the run.
 #include "embedded_site.h"
 #include "web_test_server.h"
 
@@ -89,6 +89,11 @@ TEST_F(WebCommandTest, FailedModuleKeepsItsRowAndTheNextRunFetchesIt)
     const auto [nothingCode, nothing] = navirko({"web"});
     EXPECT_EQ(nothingCode, 0);
     EXPECT_TRUE(nothing.contains("Herhangi bir güncelleme yok.")) << nothing.toStdString();
+
+    ASSERT_TRUE(QFile::remove(site.path() + QStringLiteral("/Versiyonlar.txt")));
+    const auto [unreachableCode, unreachable] = navirko({"web"});
+    EXPECT_EQ(unreachableCode, 1) << "a version list that cannot be read is a failure";
+    EXPECT_TRUE(unreachable.contains("Web Sayfası Bulunamıyor.")) << unreachable.toStdString();
 }
 
 } // namespace

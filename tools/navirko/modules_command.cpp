@@ -118,7 +118,7 @@ int Web(ConsolePrompter &prompter)
             return 1;
         if (!WebKarsilastir(*http, *tables, prompter)) {
             prompter.information(QStringLiteral("Herhangi bir güncelleme yok."));
-            return 0;
+            return prompter.warned() ? 1 : 0; // the version list could not be read
         }
         for (int i = 0; i < set.ModuleCount; ++i)
             if (set.UpdateFlags[size_t(i)])
