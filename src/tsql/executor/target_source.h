@@ -6,7 +6,8 @@
 
 namespace tsql::executor {
 
-// The named source in the FROM trees that target names, or nullptr.
+// The named source in the FROM trees that target names (its exposed name, else the one
+// reference of that table), or nullptr; 8154 when several references could be it.
 const ast::TableSource *findTargetSource(const std::vector<ast::TableSourcePtr> &from, const ast::ObjectName &target);
 // True when node is source or contains it.
 bool containsSource(const ast::TableSource &node, const ast::TableSource *source);

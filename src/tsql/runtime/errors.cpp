@@ -79,6 +79,11 @@ Error ambiguousColumn(const QString &column)
     return make(209, 16, QStringLiteral("Ambiguous column name '%1'.").arg(column));
 }
 
+Error ambiguousTable(const QString &table)
+{
+    return make(8154, 16, QStringLiteral("The table '%1' is ambiguous.").arg(table));
+}
+
 Error multiPartIdentifier(const QString &identifier)
 {
     return make(4104, 16, QStringLiteral("The multi-part identifier \"%1\" could not be bound.").arg(identifier));
@@ -106,6 +111,13 @@ Error cannotFindObject(const QString &object)
     return make(4902, 16,
                 QStringLiteral("Cannot find the object \"%1\" because it does not exist or you do not have "
                                "permissions.").arg(object));
+}
+
+Error cannotFindObjectToSet(const QString &object)
+{
+    Error error = cannotFindObject(object);
+    error.message().number = 1088;
+    return error;
 }
 
 Error truncateObjectMissing(const QString &object)
@@ -363,6 +375,62 @@ Error explicitIdentityValue(const QString &table)
                                "IDENTITY_INSERT is set to OFF.").arg(table));
 }
 
+Error transactionCountMismatch(int before, int after)
+{
+    return make(266, 16,
+                QStringLiteral("Transaction count after EXECUTE indicates a mismatching number of BEGIN and COMMIT "
+                               "statements. Previous count = %1, current count = %2.").arg(before).arg(after),
+                2);
+}
+
+Error uncommittableTransaction()
+{
+    return make(3930, 16,
+                QStringLiteral("The current transaction cannot be committed and cannot support operations that write "
+                               "to the log file. Roll back the transaction."));
+}
+
+Error identityValueMissing(const QString &table)
+{
+    return make(545, 16,
+                QStringLiteral("Explicit value must be specified for identity column in table '%1' either when "
+                               "IDENTITY_INSERT is set to ON or when a replication user is inserting into a NOT FOR "
+                               "REPLICATION identity column.").arg(table));
+}
+
+Error identityNeedsColumnList(const QString &table)
+{
+    return make(8101, 16,
+                QStringLiteral("An explicit value for the identity column in table '%1' can only be specified when "
+                               "a column list is used and IDENTITY_INSERT is ON.").arg(table));
+}
+
+Error noIdentityProperty(const QString &table)
+{
+    return make(8106, 16,
+                QStringLiteral("Table '%1' does not have the identity property. Cannot perform SET operation.")
+                    .arg(table));
+}
+
+Error identityInsertAlreadyOn(const QString &onTable, const QString &table)
+{
+    return make(8107, 16,
+                QStringLiteral("IDENTITY_INSERT is already ON for table '%1'. Cannot perform SET operation for "
+                               "table '%2'.").arg(onTable, table));
+}
+
+Error noIdentityColumn(const QString &table)
+{
+    return make(7997, 16, QStringLiteral("'%1' does not contain an identity column.").arg(table));
+}
+
+Error dbccTableMissing(const QString &table)
+{
+    return make(2501, 16,
+                QStringLiteral("Cannot find a table or object with the name '%1'. Check the system catalog.")
+                    .arg(table));
+}
+
 Error updateIdentity(const QString &column)
 {
     return make(8102, 16, QStringLiteral("Cannot update identity column '%1'.").arg(column));
@@ -492,6 +560,12 @@ Error dateAddOverflow(const QString &type)
 Error invalidFloatingPoint()
 {
     return make(3623, 16, QStringLiteral("An invalid floating point operation occurred."));
+}
+
+Error datePartNotSupported(const QString &datepart, const QString &function, const QString &type)
+{
+    return make(9810, 16, QStringLiteral("The datepart %1 is not supported by date function %2 for data type %3.")
+                              .arg(datepart, function, type));
 }
 
 Error dateDiffOverflow()

@@ -25,11 +25,13 @@ Error emptyName();                                // 1038: [] or "" as a name
 Error invalidColumn(const QString &column);                              // 207
 Error invalidObject(const QString &object);                              // 208
 Error ambiguousColumn(const QString &column);                            // 209
+Error ambiguousTable(const QString &table);                              // 8154
 Error multiPartIdentifier(const QString &identifier);                    // 4104
 Error objectExists(const QString &object);                               // 2714
 Error duplicateColumnName(const QString &column, const QString &table);  // 2705
 Error columnNotInTarget(const QString &column);                          // 1911
 Error cannotFindObject(const QString &object);                           // 4902
+Error cannotFindObjectToSet(const QString &object);                      // 1088 (SET IDENTITY_INSERT)
 Error truncateObjectMissing(const QString &object);                      // 4701
 Error invalidForOperation(const QString &object);                        // 8197 (CREATE TRIGGER ON)
 // operation: "ALTER TABLE ALTER COLUMN" or "ALTER TABLE DROP COLUMN".
@@ -76,6 +78,14 @@ Error duplicateKeyPrimary(const QString &constraint, const QString &object, cons
 Error duplicateKeyUnique(const QString &constraint, const QString &object, const QStringList &keyValues);     // 2627
 Error createUniqueIndexDuplicate(const QString &object, const QString &index, const QStringList &keyValues);  // 1505
 Error explicitIdentityValue(const QString &table);                       // 544
+Error transactionCountMismatch(int before, int after);                   // 266
+Error uncommittableTransaction();                                        // 3930
+Error identityValueMissing(const QString &table);                        // 545
+Error identityNeedsColumnList(const QString &table);                     // 8101
+Error noIdentityProperty(const QString &table);                          // 8106
+Error identityInsertAlreadyOn(const QString &onTable, const QString &table); // 8107
+Error noIdentityColumn(const QString &table);                            // 7997
+Error dbccTableMissing(const QString &table);                            // 2501
 Error updateIdentity(const QString &column);                             // 8102
 Error addNotNullColumn(const QString &column, const QString &table);     // 4901
 Error subqueryMultipleValues();                                          // 512
@@ -101,6 +111,7 @@ Error explicitConversion(const QString &source, const QString &target);         
 Error dateAddOverflow(const QString &type);                                                  // 517
 Error invalidFloatingPoint();                                                                // 3623
 Error dateDiffOverflow();                                                                    // 535
+Error datePartNotSupported(const QString &datepart, const QString &function, const QString &type); // 9810
 // function: "left", "right", "substring", "replicate", ...
 Error invalidLengthParameter(const QString &function);                                      // 536
 Error invalidSubstringLength();                                                              // 537
