@@ -29,6 +29,7 @@ struct SessionOptions {
 struct TransactionState {
     QString name;            // of the outermost BEGIN TRAN, empty when unnamed
     QStringList savepoints;  // SAVE TRAN names, oldest first
+    bool doomed = false;     // uncommittable (XACT_STATE() -1): only ROLLBACK ends it
 };
 
 struct LoginInfo {
@@ -68,6 +69,13 @@ public:
     TransactionState transaction;
     int spid = 0;
     std::optional<qint64> lastIdentity; // SCOPE_IDENTITY()
+    // The one table SET IDENTITY_INSERT is ON for: dbid, object id, "db.dbo.name".
+    struct IdentityInsert {
+        int dbid = 0;
+        int objectId = 0;
+        QString name;
+    };
+    std::optional<IdentityInsert> identityInsert;
     ModuleState modules;
     executor::SessionCursors cursors; // GLOBAL cursors, @@FETCH_STATUS
 

@@ -60,8 +60,8 @@ bool failsConversion(int number)
 // statement has been terminated." after them.
 bool compileError(int number)
 {
-    static const int numbers[] = {207, 208, 209, 4104, 544, 213, 109, 110, 120, 121, 137, 1087, 195,
-                                  174, 189, 8102, 102, 156, 40517, 2715, 4701, 134, 141, 178, 4121, 313};
+    static const int numbers[] = {207, 208, 209, 4104, 544, 545, 8101, 213, 109, 110, 120, 121, 137, 1087, 195,
+                                  174, 189, 8102, 102, 156, 40517, 2715, 4701, 134, 141, 178, 4121, 313, 8154};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
@@ -75,7 +75,8 @@ bool changesData(ast::StatementKind kind)
 enum class Ends { Statement, Module, Batch, BatchAndTransaction };
 
 // Sends an error to the enclosing CATCH block, or into the output.
-void deliver(ExecContext &context, const ServerMessage &message, bool dataChange, Ends ends)
+// A RAISERROR error (raised) is left alone by XACT_ABORT.
+void deliver(ExecContext &context, const ServerMessage &message, bool dataChange, Ends ends, bool raised = false)
 {
     if (context.session.modules.cancelRequested)
         throw BatchCancelled{};
@@ -84,8 +85,14 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     if (context.raiseErrors)
         throw Error(message);
     const bool compile = abortsBatch(message.number);
-    if (compile ? context.callerTryDepth > 0 : context.tryDepth > 0)
+    if (compile ? context.callerTryDepth > 0 : context.tryDepth > 0) {
+        // What would roll back outside TRY leaves the transaction uncommittable inside it.
+        const bool dooms = (context.session.options.xactAbort && message.isError() && !raised)
+                           || ends == Ends::BatchAndTransaction;
+        if (dooms && context.session.settings.tranCount > 0)
+            context.session.transaction.doomed = true;
         throw CaughtError{message, compile ? context.frame : nullptr};
+    }
     OutputItem item;
     item.kind = OutputItem::Kind::Message;
     item.message = message;
@@ -94,7 +101,7 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
         context.info(3621, QStringLiteral("The statement has been terminated."));
     // Under SET XACT_ABORT ON every error, and a conversion error always,
     // rolls the transaction back and ends the batch.
-    if ((context.session.options.xactAbort && message.isError()) || ends == Ends::BatchAndTransaction) {
+    if ((context.session.options.xactAbort && message.isError() && !raised) || ends == Ends::BatchAndTransaction) {
         rollbackAll(context.session);
         throw BatchAborted{true};
     }
@@ -102,7 +109,7 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
         throw BatchAborted{ends == Ends::Batch};
 }
 
-void report(ExecContext &context, const Error &error, int line, bool dataChange = false)
+void report(ExecContext &context, const Error &error, int line, bool dataChange = false, bool raised = false)
 {
     ServerMessage message = error.message();
     // An error that names its procedure already carries its place (201 has line 0).
@@ -110,13 +117,13 @@ void report(ExecContext &context, const Error &error, int line, bool dataChange 
         message.line = line;
         message.procedure = context.procedure;
     }
-    // Any error inside a trigger ends the batch, so does a trigger that ended the transaction.
-    const bool endsBatch = context.trigger || message.number == 217 || message.number == 3609;
+    // Any error but RAISERROR's inside a trigger ends the batch, so does a trigger that ended the transaction.
+    const bool endsBatch = (context.trigger && !raised) || message.number == 217 || message.number == 3609;
     const Ends ends = failsConversion(message.number) ? Ends::BatchAndTransaction
                       : endsBatch                       ? Ends::Batch
                       : abortsBatch(message.number)     ? Ends::Module
                                                         : Ends::Statement;
-    deliver(context, message, dataChange, ends);
+    deliver(context, message, dataChange, ends, raised);
 }
 
 void reportThrown(ExecContext &context, const ThrownError &thrown, int line)
@@ -280,6 +287,8 @@ Flow runOne(ExecContext &context, const ast::Statement &statement)
         report(context, fromSqlite(error), statement.line, changesData(statement.kind()));
     } catch (const ThrownError &thrown) {
         reportThrown(context, thrown, statement.line);
+    } catch (const RaisedError &raised) {
+        report(context, raised.error, statement.line, false, true);
     }
     return Flow::Next;
 }
@@ -358,6 +367,7 @@ BatchOutput runBatch(SessionState &session, const QString &text, const Parameter
         options.quotedIdentifier = session.options.quotedIdentifier;
         batch = parsedBatch(text, options);
         checkBatch(*batch);
+        checkBatchNames(session, parameters, *batch);
     } catch (const Error &error) {
         OutputItem item;
         item.kind = OutputItem::Kind::Message;

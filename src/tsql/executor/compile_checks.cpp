@@ -1,8 +1,14 @@
 // Batch and module checks made before anything runs: BREAK/CONTINUE need a
-// WHILE around them, a function body may not have side effects.
+// WHILE around them, a function body may not have side effects, the columns
+// of existing tables must exist.
 #include "tsql/executor/compile_checks.h"
 
+#include "tsql/executor/context.h"
+#include "tsql/executor/declared_type.h"
+#include "tsql/executor/dml_translation.h"
+#include "tsql/executor/variables.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/storage/sqlite_db.h"
 
 #include <functional>
 
@@ -112,6 +118,42 @@ QString sideEffect(const ast::Statement &statement)
     }
 }
 
+// Translates a data statement without running it.
+void translateOnly(ExecContext &context, const ast::Statement &statement)
+{
+    using K = ast::StatementKind;
+    Translator translator(context);
+    translator.setCompileOnly();
+    switch (statement.kind()) {
+    case K::Select:
+        translator.query(*statement.as<ast::SelectStatement>()->query, nullptr);
+        return;
+    case K::Insert:
+        translateInsert(context, translator, *statement.as<ast::InsertStatement>());
+        return;
+    case K::Update:
+        translateUpdate(context, translator, *statement.as<ast::UpdateStatement>());
+        return;
+    case K::Delete:
+        translateDelete(context, translator, *statement.as<ast::DeleteStatement>());
+        return;
+    default:
+        return;
+    }
+}
+
+bool unresolvedColumn(int number)
+{
+    return number == 207 || number == 209 || number == 4104;
+}
+
+bool isLeaf(const ast::Statement &statement)
+{
+    using K = ast::StatementKind;
+    const auto kind = statement.kind();
+    return kind != K::Block && kind != K::If && kind != K::While && kind != K::TryCatch;
+}
+
 } // namespace
 
 void checkBatch(const ast::Batch &batch)
@@ -125,6 +167,49 @@ void checkBatch(const ast::Batch &batch)
         else if (const auto *trigger = statement->as<ast::CreateTriggerStatement>())
             checkLoops(trigger->body, trigger->header.name.name);
     }
+}
+
+void checkBatchNames(SessionState &session, const Parameters &parameters, const ast::Batch &batch)
+{
+    // A batch of one statement gives the same answer when it runs.
+    if (batch.statements.size() == 1 && isLeaf(*batch.statements.front()))
+        return;
+    BatchOutput output;
+    ExecContext context{session, parameters, output};
+    VariableFrame frame;
+    context.frame = &frame;
+    bool stopped = false;
+    for (const auto &top : batch.statements)
+        walk(*top, false, [&](const ast::Statement &statement, bool) {
+            using K = ast::StatementKind;
+            if (stopped)
+                return;
+            // After USE the names belong to another database: resolved when they run.
+            if (statement.kind() == K::Use) {
+                stopped = true;
+                return;
+            }
+            if (const auto *declare = statement.as<ast::DeclareVariablesStatement>()) {
+                int ordinal = 0;
+                for (const auto &declaration : declare->declarations) {
+                    ++ordinal;
+                    if (!declaration.table && !declaration.cursor && !frame.find(declaration.name))
+                        frame.declare(declaration.name, declaredType(declaration.type, ordinal, statement.line),
+                                      &declaration);
+                }
+                return;
+            }
+            session.catalog().beginStatement();
+            try {
+                translateOnly(context, statement);
+            } catch (const Error &error) {
+                if (unresolvedColumn(error.message().number))
+                    throw placed(error, statement, QString());
+            } catch (const storage::SqliteError &) {
+                // Anything else is found, or not, when the statement runs.
+            } catch (const ResolvedAtRun &) {
+            }
+        });
 }
 
 void checkFunctionBody(const ast::CreateFunctionStatement &function)

@@ -3,12 +3,20 @@
 #pragma once
 
 #include "tsql/ast/ast.h"
+#include "tsql/engine/session.h"
+#include "tsql/engine/session_state.h"
 
 namespace tsql::executor {
 
 // BREAK/CONTINUE outside a WHILE (also in module bodies): 135/136, level 15;
 // the batch does not run.
 void checkBatch(const ast::Batch &batch);
+
+// Resolves the names of the batch's data statements against the tables that
+// exist now, as SQL Server compiles a batch: a missing column of an existing
+// table (207, 209, 4104) is the batch's error and nothing runs. A statement
+// over a table that does not exist yet is resolved when it runs.
+void checkBatchNames(SessionState &session, const Parameters &parameters, const ast::Batch &batch);
 
 // A function body may not change tables (table variables aside), print,
 // raise, run dynamic SQL or handle transactions: 443 naming the operation.

@@ -3,6 +3,7 @@
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/cursors.h"
+#include "tsql/executor/dml_translation.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
@@ -14,11 +15,10 @@ namespace tsql::executor {
 
 using storage::quoteName;
 
-void runDelete(ExecContext &context, const ast::DeleteStatement &statement)
+DeleteSql translateDelete(ExecContext &context, Translator &translator, const ast::DeleteStatement &statement)
 {
     if (statement.top)
         throw errors::statementNotSupported(QStringLiteral("TOP"));
-    Translator translator(context);
     Scope scope;
     QStringList from;
     for (const auto &entry : statement.from)
@@ -46,23 +46,30 @@ void runDelete(ExecContext &context, const ast::DeleteStatement &statement)
     const QString where = !statement.currentOf.isEmpty() ? currentRowCondition(context, statement.currentOf, *table, alias)
                           : statement.where             ? translator.condition(*statement.where, &scope)
                                                         : QString();
+    DeleteSql result{table, {}, {}};
     // The rows to delete as a query (also the triggers' deleted table).
-    const QString targetRows = QStringLiteral("SELECT %1.rowid FROM %2%3")
-                                   .arg(quoteName(alias), from.join(QStringLiteral(", ")),
-                                        where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
-    QString sql;
+    result.targetRows = QStringLiteral("SELECT %1.rowid FROM %2%3")
+                            .arg(quoteName(alias), from.join(QStringLiteral(", ")),
+                                 where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
     if (statement.from.empty()) {
-        sql = QStringLiteral("DELETE FROM %1 AS %2").arg(table->sqliteName(), quoteName(alias));
+        result.sql = QStringLiteral("DELETE FROM %1 AS %2").arg(table->sqliteName(), quoteName(alias));
         if (!where.isEmpty())
-            sql += QStringLiteral(" WHERE ") + where;
+            result.sql += QStringLiteral(" WHERE ") + where;
     } else {
-        sql = QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(table->sqliteName(), targetRows);
+        result.sql = QStringLiteral("DELETE FROM %1 WHERE rowid IN (%2)").arg(table->sqliteName(), result.targetRows);
     }
+    return result;
+}
+
+void runDelete(ExecContext &context, const ast::DeleteStatement &statement)
+{
+    Translator translator(context);
+    const DeleteSql remove = translateDelete(context, translator, statement);
     if (translator.usesProcesses())
         context.session.refreshProcesses();
     auto &connection = context.session.connection();
-    context.rowsAffected(runWithTriggers(context, {*table, TriggerEvent::Delete, targetRows, {}}, [&] {
-        auto &run = connection.cached(sql);
+    context.rowsAffected(runWithTriggers(context, {*remove.table, TriggerEvent::Delete, remove.targetRows, {}}, [&] {
+        auto &run = connection.cached(remove.sql);
         context.bind(run);
         run.run();
         return connection.changes();

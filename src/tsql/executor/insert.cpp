@@ -4,7 +4,9 @@
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/column_values.h"
+#include "tsql/executor/dml_translation.h"
 #include "tsql/executor/duplicate_key.h"
+#include "tsql/executor/identity.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
 #include "tsql/runtime/errors.h"
@@ -16,11 +18,14 @@ using storage::quoteName;
 
 namespace {
 
+// The columns given values; with explicit the identity column is one of them.
 std::vector<const catalog::ColumnInfo *> targetColumns(const catalog::TableInfo &table,
-                                                       const ast::InsertStatement &statement)
+                                                       const ast::InsertStatement &statement, bool explicitIdentity)
 {
     std::vector<const catalog::ColumnInfo *> targets;
     if (statement.columns.isEmpty()) {
+        if (explicitIdentity)
+            throw errors::identityNeedsColumnList(statement.target.toString());
         for (const auto &column : table.columns)
             if (!column.identity)
                 targets.push_back(&column);
@@ -30,11 +35,20 @@ std::vector<const catalog::ColumnInfo *> targetColumns(const catalog::TableInfo 
         const auto *column = table.findColumn(name);
         if (!column)
             throw errors::invalidColumn(name);
-        if (column->identity)
+        if (column->identity && !explicitIdentity)
             throw errors::explicitIdentityValue(table.object.name);
         targets.push_back(column);
     }
+    if (explicitIdentity && std::find(targets.begin(), targets.end(), table.identityColumn()) == targets.end())
+        throw errors::identityValueMissing(table.object.name);
     return targets;
+}
+
+// Without a column list, a value for every column, the identity one too, is an explicit identity value.
+void checkIdentityValue(const catalog::TableInfo &table, const ast::InsertStatement &statement, size_t values)
+{
+    if (statement.columns.isEmpty() && table.identityColumn() && values == table.columns.size())
+        throw errors::identityNeedsColumnList(statement.target.toString());
 }
 
 void checkValueCount(const ast::InsertStatement &statement, size_t values, size_t targets)
@@ -50,17 +64,19 @@ void checkValueCount(const ast::InsertStatement &statement, size_t values, size_
 
 } // namespace
 
-void runInsert(ExecContext &context, const ast::InsertStatement &statement)
+InsertSql translateInsert(ExecContext &context, Translator &translator, const ast::InsertStatement &statement)
 {
     if (statement.source == ast::InsertStatement::Source::Execute)
         throw errors::statementNotSupported(QStringLiteral("INSERT EXEC"));
-    Translator translator(context);
     const catalog::TableInfo &table = translator.table(statement.target);
     if (table.system || table.object.xtype != QLatin1String("U"))
         throw errors::statementNotSupported(QStringLiteral("INSERT into a view"));
+    const bool explicitIdentity = table.identityColumn() && identityInsertOn(context.session, table);
+    if (explicitIdentity && statement.source == ast::InsertStatement::Source::DefaultValues)
+        throw errors::identityValueMissing(table.object.name);
     const auto targets = statement.source == ast::InsertStatement::Source::DefaultValues
                              ? std::vector<const catalog::ColumnInfo *>{}
-                             : targetColumns(table, statement);
+                             : targetColumns(table, statement, explicitIdentity);
 
     QStringList names;
     for (const auto *column : targets)
@@ -73,7 +89,7 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
         names << quoteName(column.name);
         extra << defaultExpression(translator, column);
     }
-    const catalog::ColumnInfo *identity = table.identityColumn();
+    const catalog::ColumnInfo *identity = explicitIdentity ? nullptr : table.identityColumn();
     QString numbered;
     if (identity) {
         names << quoteName(identity->name);
@@ -85,6 +101,7 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
     if (statement.source == S::Values) {
         QStringList rows;
         for (const auto &row : statement.rows) {
+            checkIdentityValue(table, statement, row.size());
             checkValueCount(statement, row.size(), targets.size());
             QStringList cells;
             for (size_t i = 0; i < row.size(); ++i)
@@ -105,6 +122,7 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
         }
     } else if (statement.source == S::Query) {
         const TranslatedQuery query = translator.query(*statement.query, nullptr, true);
+        checkIdentityValue(table, statement, query.columns.size());
         if (query.columns.size() < targets.size())
             throw errors::selectFewerItemsThanInsert();
         if (query.columns.size() > targets.size())
@@ -122,6 +140,16 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
         sql = extra.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table.sqliteName())
                               : sql + QStringLiteral("VALUES (%1)").arg(extra.join(QStringLiteral(", ")));
     }
+    return {&table, sql, explicitIdentity};
+}
+
+void runInsert(ExecContext &context, const ast::InsertStatement &statement)
+{
+    Translator translator(context);
+    const InsertSql insertSql = translateInsert(context, translator, statement);
+    const catalog::TableInfo &table = *insertSql.table;
+    const QString &sql = insertSql.sql;
+    const bool explicitIdentity = insertSql.explicitIdentity;
     if (translator.usesProcesses())
         context.session.refreshProcesses();
 
@@ -130,15 +158,19 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
     auto run = [&] {
         IdentityCounter counter;
         counter.load(context, table);
+        const qint64 rowidBefore = explicitIdentity ? lastRowid(context, table) : 0;
         auto &insert = connection.cached(sql);
         context.bind(insert, {{QStringLiteral("nv_identity"), counter.base}});
         insert.run();
         inserted = connection.changes();
-        counter.advance(context, table, inserted);
+        if (explicitIdentity)
+            raiseCurrentIdentity(context, table, rowidBefore);
+        else
+            counter.advance(context, table, inserted);
     };
     auto statementRun = [&] {
         try {
-            if (identity)
+            if (table.identityColumn())
                 connection.transaction(run);
             else
                 run();

@@ -42,6 +42,8 @@ void runBackupLog(ExecContext &context, const ast::BackupLogStatement &statement
 
 void runDbcc(ExecContext &context, const ast::DbccStatement &statement)
 {
+    if (statement.command == QLatin1String("CHECKIDENT"))
+        return runCheckIdent(context, statement);
     if (statement.command != QLatin1String("SHRINKFILE") || statement.arguments.empty())
         throw errors::statementNotSupported(QStringLiteral("DBCC ") + statement.command);
     auto &session = context.session;

@@ -80,6 +80,7 @@ int callModuleBody(ExecContext &context, const ModuleBody &body,
             throw placed(errors::parameterNotSupplied(body.name, parameter.name), body);
         }
     }
+    const int tranCountBefore = context.session.settings.tranCount;
     runModule(callee, body.statements);
 
     for (size_t i = 0; i < parameters.size(); ++i) {
@@ -89,6 +90,9 @@ int callModuleBody(ExecContext &context, const ModuleBody &body,
             assignVariable(context, target->name, readVariable(callee, parameters[i].name),
                            variableType(callee, parameters[i].name));
     }
+    const int tranCountAfter = context.session.settings.tranCount;
+    if (!body.dynamic && tranCountAfter != tranCountBefore)
+        throw placed(errors::transactionCountMismatch(tranCountBefore, tranCountAfter), body);
     return callee.returnCode;
 }
 

@@ -53,7 +53,7 @@ void runRaiserror(ExecContext &context, const ast::RaiserrorStatement &statement
         error = errors::raiserrorMessageMissing(int(number), severity, state);
     }
     if (severity > 10)
-        throw error;
+        throw RaisedError{error};
 
     ServerMessage info = error.message();
     info.line = context.line;

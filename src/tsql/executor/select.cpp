@@ -2,29 +2,80 @@
 // SELECT ... INTO creates the catalogued table and fills it.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/identity.h"
 #include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/variables.h"
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
 namespace tsql::executor {
 
 namespace {
 
+// The result column that takes over the identity of the one table read:
+// selected as it is and once, without a join, GROUP BY or UNION; -1 when none.
+int inheritedIdentity(Translator &translator, const ast::Query &query, const catalog::ColumnInfo **identity)
+{
+    const ast::QueryBlock &block = query.first();
+    if (query.terms.size() != 1 || block.from.size() != 1 || !block.groupBy.empty()
+        || block.from.front()->kind != ast::TableSource::Kind::Named)
+        return -1;
+    const ast::TableSource &source = *block.from.front();
+    const catalog::TableInfo &table = translator.table(source.name);
+    *identity = table.identityColumn();
+    if (!*identity)
+        return -1;
+    const QString exposed = source.alias.isEmpty() ? source.name.name : source.alias;
+    int position = 0;
+    int found = -1;
+    int uses = 0;
+    for (const auto &item : block.items) {
+        if (item.kind == ast::SelectItem::Kind::Star) {
+            const auto *star = item.expr->as<ast::Star>();
+            if (star && !star->qualifier.isEmpty() && !storage::sameName(star->qualifier.last(), exposed))
+                continue;
+            for (const auto &column : table.columns) {
+                if (&column == *identity) {
+                    found = position;
+                    ++uses;
+                }
+                ++position;
+            }
+            continue;
+        }
+        const auto *ref = item.expr->as<ast::ColumnRef>();
+        if (ref && storage::sameName(ref->column(), (*identity)->name)) {
+            found = position;
+            ++uses;
+        }
+        ++position;
+    }
+    return uses == 1 ? found : -1;
+}
+
 void selectInto(ExecContext &context, Translator &translator, const ast::SelectStatement &statement,
                 const TranslatedQuery &query)
 {
     const ast::ObjectName &target = *statement.query->first().into;
     const auto database = translator.databaseOf(target);
+    const catalog::ColumnInfo *sourceIdentity = nullptr;
+    const int identityAt = inheritedIdentity(translator, *statement.query, &sourceIdentity);
     std::vector<catalog::ColumnInfo> columns;
     for (size_t i = 0; i < query.columns.size(); ++i) {
         catalog::ColumnInfo column;
         column.colid = int(i) + 1;
         column.name = query.columns[i].name;
         column.type = query.types[i];
-        column.nullable = true;
+        column.nullable = query.columns[i].nullable;
+        if (int(i) == identityAt) {
+            column.identity = true;
+            column.nullable = false;
+            column.identitySeed = sourceIdentity->identitySeed;
+            column.identityIncrement = sourceIdentity->identityIncrement;
+        }
         if (column.name.isEmpty())
             throw errors::emptyObjectName();
         columns.push_back(column);
@@ -41,6 +92,8 @@ void selectInto(ExecContext &context, Translator &translator, const ast::SelectS
         context.bind(insert);
         insert.run();
         rows = connection.changes();
+        if (identityAt >= 0)
+            raiseCurrentIdentity(context, table, 0);
     });
     context.rowsAffected(rows);
 }

@@ -78,7 +78,7 @@ void runSetOption(ExecContext &context, const ast::SetOptionStatement &statement
         return;
     }
     case F::IdentityInsert:
-        throw errors::statementNotSupported(QStringLiteral("IDENTITY_INSERT"));
+        return runSetIdentityInsert(context, statement);
     case F::IsolationLevel:
         return;
     }

@@ -44,6 +44,8 @@ void runAlterLogin(ExecContext &context, const ast::AlterLoginStatement &stateme
 void runDropLogin(ExecContext &context, const ast::DropLoginStatement &statement);
 void runBackupLog(ExecContext &context, const ast::BackupLogStatement &statement);
 void runDbcc(ExecContext &context, const ast::DbccStatement &statement);
+void runCheckIdent(ExecContext &context, const ast::DbccStatement &statement);
+void runSetIdentityInsert(ExecContext &context, const ast::SetOptionStatement &statement);
 void runGrant(ExecContext &context, const ast::GrantStatement &statement);
 
 // Evaluates a predicate (IF, WHILE) in one SQLite query.

@@ -4,6 +4,7 @@
 #include "tsql/executor/declared_type.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/error_chain.h"
+#include "tsql/executor/table_variables.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/data_folder.h"
 #include "tsql/storage/name_key.h"
@@ -224,7 +225,12 @@ catalog::TableInfo createTable(ExecContext &context, const catalog::DatabaseInfo
     }
     context.session.connection().exec(
         QStringLiteral("CREATE TABLE %1 (%2)").arg(table.sqliteName(), declarations.join(QStringLiteral(", "))));
-    return reloadTable(context, table);
+    catalog::TableInfo created = reloadTable(context, table);
+    // A #table made in a procedure, trigger or dynamic SQL ends with it (a ##table with the session).
+    const bool local = name.startsWith(QLatin1Char('#')) && !name.startsWith(QStringLiteral("##"));
+    if (local && context.session.modules.nestLevel > 0 && context.localTables)
+        context.localTables->dropAtEnd(created);
+    return created;
 }
 
 catalog::TableInfo reloadTable(ExecContext &context, const catalog::TableInfo &table)

@@ -9,27 +9,35 @@
 
 namespace tsql::executor {
 
+namespace {
+
+void dropLocalTable(SessionState &session, const catalog::TableInfo &table)
+{
+    try {
+        const QString schema = storage::quoteName(table.schema);
+        const int id = table.object.id;
+        auto &connection = session.connection();
+        connection.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table.sqliteName()));
+        if (id != 0) {
+            connection.exec(QStringLiteral("DELETE FROM %1.nv_indexes WHERE id = %2").arg(schema).arg(id));
+            connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(id));
+            connection.exec(
+                QStringLiteral("DELETE FROM %1.nv_objects WHERE id = %2 OR parent_obj = %2").arg(schema).arg(id));
+        }
+    } catch (const storage::SqliteError &error) {
+        qWarning("cannot drop local table %s: %s", qPrintable(table.object.name), qPrintable(error.message()));
+    }
+}
+
+} // namespace
+
 LocalTables::~LocalTables()
 {
-    for (const auto &[key, entry] : m_tables) {
-        if (!entry.owned)
-            continue;
-        const catalog::TableInfo &table = entry.table;
-        try {
-            const QString schema = storage::quoteName(table.schema);
-            const int id = table.object.id;
-            auto &connection = m_session.connection();
-            connection.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table.sqliteName()));
-            if (id != 0) {
-                connection.exec(QStringLiteral("DELETE FROM %1.nv_indexes WHERE id = %2").arg(schema).arg(id));
-                connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(id));
-                connection.exec(
-                    QStringLiteral("DELETE FROM %1.nv_objects WHERE id = %2 OR parent_obj = %2").arg(schema).arg(id));
-            }
-        } catch (const storage::SqliteError &error) {
-            qWarning("cannot drop local table %s: %s", qPrintable(table.object.name), qPrintable(error.message()));
-        }
-    }
+    for (const auto &[key, entry] : m_tables)
+        if (entry.owned)
+            dropLocalTable(m_session, entry.table);
+    for (const auto &table : m_temporary)
+        dropLocalTable(m_session, table);
 }
 
 const catalog::TableInfo *LocalTables::find(const QString &name) const
@@ -41,6 +49,11 @@ const catalog::TableInfo *LocalTables::find(const QString &name) const
 void LocalTables::bind(const QString &name, catalog::TableInfo table, bool owned)
 {
     m_tables.insert_or_assign(storage::nameKey(name), Entry{std::move(table), owned});
+}
+
+void LocalTables::dropAtEnd(catalog::TableInfo table)
+{
+    m_temporary.push_back(std::move(table));
 }
 
 void declareTableVariable(ExecContext &context, const ast::DeclareVariablesStatement::Declaration &declaration)

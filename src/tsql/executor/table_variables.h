@@ -29,6 +29,8 @@ public:
     // Binds name to a table already created in tempdb; the scope drops it
     // when owned.
     void bind(const QString &name, catalog::TableInfo table, bool owned = true);
+    // A #table made in the scope: found through the catalogue, dropped when the scope ends.
+    void dropAtEnd(catalog::TableInfo table);
 
 private:
     struct Entry {
@@ -37,6 +39,7 @@ private:
     };
     SessionState &m_session;
     std::map<QString, Entry> m_tables; // name key -> table
+    std::vector<catalog::TableInfo> m_temporary;
 };
 
 // DECLARE @t TABLE (...): creates the table with its constraints in tempdb

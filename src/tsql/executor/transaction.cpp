@@ -47,6 +47,8 @@ void commit(SessionState &session)
 {
     if (session.settings.tranCount == 0)
         throw errors::commitWithoutBegin();
+    if (session.transaction.doomed)
+        throw errors::uncommittableTransaction();
     if (session.settings.tranCount == 1) {
         session.connection().exec(QStringLiteral("COMMIT"));
         session.transaction = {};

@@ -114,9 +114,13 @@ Fragment Translator::column(const ast::ColumnRef &ref, const Scope *scope)
         const catalog::ColumnInfo *foundColumn = nullptr;
         bool qualifierMatched = false;
         for (const auto &source : s->sources) {
-            if (!qualifier.isEmpty() && !sameName(source.name, qualifier))
-                continue;
-            qualifierMatched = true;
+            // An unqualified name not found here is looked up in the outer scopes;
+            // a qualified one stops at the scope that holds its table.
+            if (!qualifier.isEmpty()) {
+                if (!sameName(source.name, qualifier))
+                    continue;
+                qualifierMatched = true;
+            }
             for (const auto &column : source.columns) {
                 if (!sameName(column.name, columnName))
                     continue;
@@ -136,6 +140,18 @@ Fragment Translator::column(const ast::ColumnRef &ref, const Scope *scope)
         throw errors::multiPartIdentifier(ref.parts.join(QLatin1Char('.')));
     throw errors::invalidColumn(columnName);
 }
+
+namespace {
+
+// A binary operand of & | ^ counts as a number of the other operand's type (10 ^ 0x1F is 21).
+QString bitOperand(const Fragment &value, const Fragment &other)
+{
+    if (!value.type.isBinary() || other.type.isBinary())
+        return value.sql;
+    return QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, other.type.typeSpec(), value.type.typeSpec());
+}
+
+} // namespace
 
 Fragment Translator::binary(const ast::Binary &binary, const Scope *scope)
 {
@@ -177,11 +193,12 @@ Fragment Translator::binary(const ast::Binary &binary, const Scope *scope)
     case B::Modulo:
         return {QStringLiteral("t_mod(%1, %2)").arg(left.sql, right.sql), numeric, nullable, {}};
     case B::BitAnd:
-        return {QStringLiteral("(%1 & %2)").arg(left.sql, right.sql), numeric, nullable, {}};
+        return {QStringLiteral("(%1 & %2)").arg(bitOperand(left, right), bitOperand(right, left)), numeric, nullable, {}};
     case B::BitOr:
-        return {QStringLiteral("(%1 | %2)").arg(left.sql, right.sql), numeric, nullable, {}};
+        return {QStringLiteral("(%1 | %2)").arg(bitOperand(left, right), bitOperand(right, left)), numeric, nullable, {}};
     case B::BitXor:
-        return {QStringLiteral("((%1 | %2) - (%1 & %2))").arg(left.sql, right.sql), numeric, nullable, {}};
+        return {QStringLiteral("((%1 | %2) - (%1 & %2))").arg(bitOperand(left, right), bitOperand(right, left)),
+                numeric, nullable, {}};
     default:
         break;
     }

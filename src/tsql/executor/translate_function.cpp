@@ -254,7 +254,21 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
         return {value.isEmpty() ? QStringLiteral("NULL") : quoteString(value), SqlType::character(TypeId::NVarChar, 128),
                 value.isEmpty(), {}};
     }
-    if ((name == QLatin1String("SCOPE_IDENTITY") || name == QLatin1String("IDENT_CURRENT")) && args.size() <= 1) {
+    if (name == QLatin1String("IDENT_CURRENT") && args.size() == 1) {
+        // The last value given out, the seed while none was; NULL without such a table.
+        const auto *lit = stringLiteral(args[0]);
+        const QString key = lit ? quoteString(storage::nameKey(nameParts(lit->text).last()))
+                                : QStringLiteral("nv_name_key(%1)").arg(expression(*args[0], scope).sql);
+        return {QStringLiteral("(SELECT coalesce(c.ident_current, c.ident_seed) FROM %1.nv_columns AS c JOIN "
+                               "%1.nv_objects AS o ON o.id = c.id WHERE o.key = %2 AND c.is_identity = 1)")
+                    .arg(schema, key),
+                SqlType::decimal(38, 0, TypeId::Numeric), true, {}};
+    }
+    if (name == QLatin1String("XACT_STATE") && args.empty()) {
+        const int state = session.settings.tranCount == 0 ? 0 : session.transaction.doomed ? -1 : 1;
+        return {QString::number(state), SqlType::of(TypeId::SmallInt), false, {}};
+    }
+    if (name == QLatin1String("SCOPE_IDENTITY") && args.empty()) {
         const auto value = session.lastIdentity;
         return {value ? QString::number(*value) : QStringLiteral("NULL"), SqlType::decimal(38, 0, TypeId::Numeric),
                 true, {}};

@@ -90,6 +90,8 @@ Fragment Translator::moduleFunction(const ast::FunctionCall &call, const Scope *
 // The body runs now, before the query: its arguments cannot name the query's columns.
 QString Translator::tableFunctionSource(const LoadedModule &module, const ast::TableSource &source, Scope &scope)
 {
+    if (m_compileOnly)
+        throw ResolvedAtRun{};
     std::vector<QVariant> arguments;
     for (const auto &argument : source.arguments)
         arguments.push_back(evaluate(m_context, *argument).value);

@@ -51,6 +51,10 @@ struct TranslatedQuery {
     std::vector<SqlType> types;
 };
 
+// Thrown by a compile-only translation that cannot go on without running
+// something: the statement is resolved when it runs.
+struct ResolvedAtRun {};
+
 class Translator {
 public:
     explicit Translator(ExecContext &context);
@@ -77,6 +81,10 @@ public:
     // Variables read their value at each evaluation (t_variable) instead of
     // once per statement as bound parameters: SELECT @v = @v + col.
     void setLiveVariables(bool live) { m_liveVariables = live; }
+
+    // Translation only, for the batch compiler: a multi-statement table
+    // function is not run (ResolvedAtRun instead).
+    void setCompileOnly() { m_compileOnly = true; }
 
     // True when the text reads master..sysprocesses (the caller refreshes it first).
     bool usesProcesses() const { return m_usesProcesses; }
@@ -113,6 +121,7 @@ private:
     std::optional<catalog::DatabaseInfo> m_defaultDatabase;
     int m_viewDepth = 0;
     bool m_liveVariables = false;
+    bool m_compileOnly = false;
     bool m_rowidRequested = false;
     const catalog::TableInfo *m_rowidTable = nullptr;
     // Inside an inline function's query its parameters stand for the

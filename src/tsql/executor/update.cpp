@@ -5,6 +5,7 @@
 
 #include "tsql/executor/column_values.h"
 #include "tsql/executor/cursors.h"
+#include "tsql/executor/dml_translation.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
@@ -55,11 +56,10 @@ void flatten(Translator &translator, Scope &scope, UpdatePlan &plan, const ast::
 
 } // namespace
 
-void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
+UpdateSql translateUpdate(ExecContext &context, Translator &translator, const ast::UpdateStatement &statement)
 {
     if (statement.top)
         throw errors::statementNotSupported(QStringLiteral("TOP"));
-    Translator translator(context);
     Scope scope;
     UpdatePlan plan;
     const ast::TableSource *target = findTargetSource(statement.from, statement.target);
@@ -71,8 +71,8 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
     if (table.system || table.object.xtype != QLatin1String("U"))
         throw errors::statementNotSupported(QStringLiteral("UPDATE of a view"));
 
+    UpdateSql result{&table, {}, {}, {}};
     QStringList assignments;
-    QStringList setColumns;
     for (const auto &set : statement.sets) {
         if (!set.variable.isEmpty())
             throw errors::undeclaredVariable(set.variable);
@@ -86,7 +86,7 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
                                   ? defaultExpression(translator, *column)
                                   : storeExpression(translator.expression(*set.value, &scope), *column);
         assignments << quoteName(column->name) + QStringLiteral(" = ") + value;
-        setColumns << column->name;
+        result.setColumns << column->name;
     }
     QStringList conditions;
     for (const auto *join : plan.joins)
@@ -98,22 +98,31 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
 
     const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     const QString from = plan.from.join(QStringLiteral(", "));
-    const QString sql = QStringLiteral("UPDATE %1 AS %2 SET %3%4%5")
-                            .arg(table.sqliteName(), quoteName(plan.alias), assignments.join(QStringLiteral(", ")),
-                                 from.isEmpty() ? QString() : QStringLiteral(" FROM ") + from, where);
+    result.sql = QStringLiteral("UPDATE %1 AS %2 SET %3%4%5")
+                     .arg(table.sqliteName(), quoteName(plan.alias), assignments.join(QStringLiteral(", ")),
+                          from.isEmpty() ? QString() : QStringLiteral(" FROM ") + from, where);
     // The same rows as a query, for the triggers' deleted table.
-    const QString targetRows = QStringLiteral("SELECT %1.rowid FROM %2 AS %1%3%4")
-                                   .arg(quoteName(plan.alias), table.sqliteName(),
-                                        from.isEmpty() ? QString() : QStringLiteral(", ") + from, where);
+    result.targetRows = QStringLiteral("SELECT %1.rowid FROM %2 AS %1%3%4")
+                            .arg(quoteName(plan.alias), table.sqliteName(),
+                                 from.isEmpty() ? QString() : QStringLiteral(", ") + from, where);
+    return result;
+}
+
+void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
+{
+    Translator translator(context);
+    const UpdateSql update = translateUpdate(context, translator, statement);
+    const catalog::TableInfo &table = *update.table;
+    const QString &sql = update.sql;
     if (translator.usesProcesses())
         context.session.refreshProcesses();
 
     auto &connection = context.session.connection();
     qint64 updated = 0;
     auto run = [&] {
-        auto &update = connection.cached(sql);
-        context.bind(update);
-        update.run();
+        auto &prepared = connection.cached(sql);
+        context.bind(prepared);
+        prepared.run();
         updated = connection.changes();
     };
     auto statementRun = [&] {
@@ -125,7 +134,7 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
         return updated;
     };
     context.rowsAffected(
-        runWithTriggers(context, {table, TriggerEvent::Update, targetRows, setColumns}, statementRun));
+        runWithTriggers(context, {table, TriggerEvent::Update, update.targetRows, update.setColumns}, statementRun));
 }
 
 } // namespace tsql::executor

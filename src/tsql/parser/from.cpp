@@ -155,7 +155,7 @@ QStringList Parser::parseTableHints()
             }
         }
         hints << hint;
-    } while (acceptSymbol(","));
+    } while (acceptSymbol(",") || !atSymbol(")")); // comma or blank separated
     expectSymbol(")");
     return hints;
 }

@@ -13,11 +13,13 @@ namespace tsql::runtime {
 
 namespace {
 
-enum class Part { Year, Quarter, Month, DayOfYear, Day, Week, Weekday, Hour, Minute, Second, Millisecond };
+enum class Part {
+    Year, Quarter, Month, DayOfYear, Day, Week, Weekday, Hour, Minute, Second, Millisecond, Microsecond, Nanosecond
+};
 
 Part datePart(const QString &name, const char *function)
 {
-    static constexpr std::array<std::pair<const char *, Part>, 31> names{{
+    static constexpr std::array<std::pair<const char *, Part>, 35> names{{
         {"year", Part::Year}, {"yy", Part::Year}, {"yyyy", Part::Year},
         {"quarter", Part::Quarter}, {"qq", Part::Quarter}, {"q", Part::Quarter},
         {"month", Part::Month}, {"mm", Part::Month}, {"m", Part::Month},
@@ -29,6 +31,8 @@ Part datePart(const QString &name, const char *function)
         {"minute", Part::Minute}, {"mi", Part::Minute}, {"n", Part::Minute},
         {"second", Part::Second}, {"ss", Part::Second}, {"s", Part::Second},
         {"millisecond", Part::Millisecond}, {"ms", Part::Millisecond},
+        {"microsecond", Part::Microsecond}, {"mcs", Part::Microsecond},
+        {"nanosecond", Part::Nanosecond}, {"ns", Part::Nanosecond},
     }};
     const QString lower = name.trimmed().toLower();
     for (const auto &[text, part] : names)
@@ -75,6 +79,8 @@ qint64 partValue(Part part, const DateTimeValue &v, const SessionSettings &setti
     case Part::Minute: return v.ms / 60000 % 60;
     case Part::Second: return v.ms / 1000 % 60;
     case Part::Millisecond: return v.ms % 1000;
+    case Part::Microsecond: return v.ms % 1000 * 1000;
+    case Part::Nanosecond: return v.ms % 1000 * 1000000;
     }
     return 0;
 }
@@ -116,6 +122,10 @@ void fnDateAdd(Call &call)
     case Part::Minute: result = makeDateTime(v.date, v.ms + n * 60000); break;
     case Part::Second: result = makeDateTime(v.date, v.ms + n * 1000); break;
     case Part::Millisecond: result = makeDateTime(v.date, v.ms + n); break;
+    case Part::Microsecond:
+        throw errors::datePartNotSupported(QStringLiteral("microsecond"), QStringLiteral("dateadd"), QStringLiteral("datetime"));
+    case Part::Nanosecond:
+        throw errors::datePartNotSupported(QStringLiteral("nanosecond"), QStringLiteral("dateadd"), QStringLiteral("datetime"));
     }
     if (!result.date.isValid() || !inRange(result, false))
         throw errors::dateAddOverflow(QStringLiteral("datetime"));
@@ -145,6 +155,14 @@ void fnDateDiff(Call &call)
     case Part::Minute: result = floorDiv(msB, 60000) - floorDiv(msA, 60000); break;
     case Part::Second: result = floorDiv(msB, 1000) - floorDiv(msA, 1000); break;
     case Part::Millisecond: result = msB - msA; break;
+    case Part::Microsecond:
+    case Part::Nanosecond: {
+        const qint64 factor = part == Part::Microsecond ? 1000 : 1000000;
+        if (std::abs(msB - msA) > std::numeric_limits<qint32>::max() / factor + 1)
+            throw errors::dateDiffOverflow();
+        result = (msB - msA) * factor;
+        break;
+    }
     }
     if (result < std::numeric_limits<qint32>::min() || result > std::numeric_limits<qint32>::max())
         throw errors::dateDiffOverflow();

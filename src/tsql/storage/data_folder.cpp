@@ -34,6 +34,17 @@ int userVersion(Connection &connection)
     return int(statement.integer(0));
 }
 
+// Name keys of files made before names were folded by Turkish rules.
+void rekeyNames(Connection &connection, bool isMaster)
+{
+    registerNameKeyFunction(connection.handle());
+    QStringList tables{QStringLiteral("nv_objects"), QStringLiteral("nv_columns"), QStringLiteral("nv_indexes")};
+    if (isMaster)
+        tables << QStringLiteral("nv_databases") << QStringLiteral("nv_logins");
+    for (const QString &table : tables)
+        connection.exec(QStringLiteral("UPDATE %1 SET key = nv_name_key(name)").arg(table));
+}
+
 } // namespace
 
 QString masterPath(const QString &dataDir)
@@ -55,6 +66,7 @@ void initDatabaseFile(Connection &connection, bool isMaster)
         connection.exec(resourceText(QStringLiteral("database.sql")));
         if (isMaster)
             connection.exec(resourceText(QStringLiteral("master.sql")));
+        rekeyNames(connection, isMaster);
         for (const auto &view : systemViews()) {
             const bool here = view.scope == SystemView::Scope::Database
                               || (isMaster && view.scope == SystemView::Scope::Master);

@@ -5,25 +5,34 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-
 namespace tsql::storage {
+
+namespace {
+
+// Turkish casing: i and İ are one letter, ı and I another.
+QChar folded(QChar c)
+{
+    return c == QLatin1Char('i') ? QChar(0x0130) : c.toUpper();
+}
+
+} // namespace
 
 QString nameKey(const QString &name)
 {
-    QString key = name.toUpper();
-    key.replace(QChar(0x0130), QLatin1Char('I')); // İ
+    QString key = name;
+    for (QChar &c : key)
+        c = folded(c);
     return key;
 }
 
 bool sameName(const QString &a, const QString &b)
 {
-    const auto ascii = [](const QString &name) {
-        return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 128; });
-    };
-    if (ascii(a) && ascii(b))
-        return a.compare(b, Qt::CaseInsensitive) == 0;
-    return nameKey(a) == nameKey(b);
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && folded(a[i]) != folded(b[i]))
+            return false;
+    return true;
 }
 
 static void nameKeyFunction(sqlite3_context *context, int, sqlite3_value **argv)

@@ -1,5 +1,6 @@
 // Case-insensitive form of an object name, as stored in the catalogue's `key`
-// columns: upper case with the Turkish dotted and dotless i folded together.
+// columns: upper case by Turkish rules (i/İ and ı/I are different letters), as
+// the Turkish_CI_AS server and its databases match names.
 #pragma once
 
 #include <QString>

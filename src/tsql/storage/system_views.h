@@ -36,6 +36,6 @@ QString systemViewDefinition(const SystemView &view, bool temporary = false);
 
 // Version of the catalogue tables and view definitions; files with an older
 // one get them anew.
-constexpr int kSystemViewsVersion = 3;
+constexpr int kSystemViewsVersion = 4;
 
 } // namespace tsql::storage

@@ -5,7 +5,7 @@ EXEC sp_addsrvrolemember @loginame = N'NAVIRKO', @rolename = N'diskadmin'
 SELECT name, dbname, language, sysadmin, diskadmin, securityadmin FROM master..syslogins ORDER BY name
 GO
 -- case login-2: taken name, unknown language, role or login
-CREATE LOGIN navirko WITH PASSWORD='x'
+CREATE LOGIN navIrko WITH PASSWORD='x'
 CREATE LOGIN YENI WITH PASSWORD='x', DEFAULT_LANGUAGE=Klingon
 EXEC sp_addsrvrolemember 'NAVIRKO', 'nosuch'
 EXEC sp_addsrvrolemember 'nobody', 'sysadmin'

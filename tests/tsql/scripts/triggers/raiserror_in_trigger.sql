@@ -1,0 +1,20 @@
+-- case trg-3.1: RAISERROR in a trigger neither ends the batch nor rolls back
+CREATE TABLE HAREKET (NO int NOT NULL, TUTAR int NULL)
+GO
+CREATE TRIGGER TRG_HAREKET ON HAREKET FOR INSERT AS
+IF EXISTS (SELECT * FROM inserted WHERE TUTAR < 0)
+    RAISERROR ('Eksi tutar: %d', 16, 1, 5)
+PRINT 'trigger goes on'
+GO
+INSERT INTO HAREKET VALUES (1, -5)
+PRINT 'batch goes on'
+SELECT NO, TUTAR FROM HAREKET
+SELECT @@TRANCOUNT AS TRANCOUNT
+GO
+-- case trg-3.2: inside a user transaction the transaction stays open
+BEGIN TRANSACTION
+INSERT INTO HAREKET VALUES (2, -1)
+SELECT @@TRANCOUNT AS TRANCOUNT
+COMMIT
+SELECT COUNT(*) AS ADET FROM HAREKET
+GO
