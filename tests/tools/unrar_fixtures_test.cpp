@@ -44,8 +44,8 @@ const FixtureCase kCases[] = {
     {"rar4_store_tree_databad.rar", false, false, {"Empty/", "exe/", "jpg/", kJpg, kTxt}},
     {"rar5_store_tree_databad.rar", false, false, {"Empty/", "exe/", "jpg/", kJpg, kTxt}},
     {"rar4_store_tree_headerbad.rar", false, false, {}},
-    // Intact data, but four names point outside the target: refused.
-    {"rar4_traversal_ourwriter.rar", true, false, {"ok.txt 34643572ebd4eb7b7a5d102c7df7f9ae"}},
+    // Intact data, but four names point outside the target: refused by test and extract alike.
+    {"rar4_traversal_ourwriter.rar", false, false, {"ok.txt 34643572ebd4eb7b7a5d102c7df7f9ae"}},
 };
 
 void expectVerdict(const ToolRun &run, bool passes)

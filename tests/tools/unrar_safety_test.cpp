@@ -1,5 +1,6 @@
 // unrar on archives built by the store-only writer: stored CRCs checked,
-// links kept inside the target, existing files replaced only by good copies.
+// link entries refused, existing files replaced only by good copies and never
+// written through a link.
 #include "unrar_support.h"
 
 #include <gtest/gtest.h>
@@ -55,23 +56,36 @@ TEST(UnrarBuiltArchives, StoredDataIsCheckedAgainstItsCrc)
     }
 }
 
-TEST(UnrarBuiltArchives, LinksStayInsideTheTarget)
+TEST(UnrarBuiltArchives, LinkEntriesAreRefusedByTestAndExtract)
 {
-    QTemporaryDir work;
-    const QString archive = work.filePath("links.rar");
-    writeStoreRar(archive,
-                  "[Entry('sub', is_dir=True), Entry('sub/a.txt', b'hello'),"
-                  " Entry('in', b'sub/a.txt', attr=0o120777), Entry('up', b'sub/../..', attr=0o120777),"
-                  " Entry('abs', b'/etc/passwd', attr=0o120777), Entry('dir', b'sub', attr=0o120777),"
-                  " Entry('dir/through.txt', b'x'), Entry('run.sh', b'#!/bin/sh\\n', attr=0o100755)]",
-                  "host=HOST_UNIX");
-    const auto run = runUnrar({"x", "-y", archive, work.filePath("out")});
-    EXPECT_FALSE(updaterAccepts(run));
-    EXPECT_EQ(lines(treeOf(work.filePath("out"))),
-              lines({"dir -> sub", "in -> sub/a.txt", "run.sh 3e2b31c72181b87149ff995e7202c0e3", "sub/",
-                     "sub/a.txt 5d41402abc4b2a76b9719d911017c592"}));
-    EXPECT_EQ(run.lines.filter("reddedildi").size(), 3) << lines(run.lines);
-    EXPECT_TRUE(QFileInfo(work.filePath("out/run.sh")).isExecutable());
+    const BuiltCase cases[] = {
+        {"a link inside and a file",
+         "[Entry('sub', is_dir=True), Entry('sub/a.txt', b'hello'), Entry('in', b'sub/a.txt', attr=0o120777),"
+         " Entry('run.sh', b'#!/bin/sh\\n', attr=0o100755)]",
+         "host=HOST_UNIX", false,
+         {"Navirko.ini 7b9b56a49842f90d111e489673b32d1a", "run.sh 3e2b31c72181b87149ff995e7202c0e3", "sub/", "sub/a.txt 5d41402abc4b2a76b9719d911017c592"}},
+        {"a chain of links out of the folder",
+         "[Entry('b', b'.', attr=0o120777), Entry('x', b'b/b/b/../../../etc/hostname', attr=0o120777)]",
+         "host=HOST_UNIX", false, {"Navirko.ini 7b9b56a49842f90d111e489673b32d1a"}},
+        {"a link over the settings file",
+         "[Entry('Navirko.ini', b'b/../victim.ini', attr=0o120777), Entry('b', b'.', attr=0o120777)]",
+         "host=HOST_UNIX", false, {"Navirko.ini 7b9b56a49842f90d111e489673b32d1a"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir work;
+        const QString archive = work.filePath("m.tmp");
+        writeStoreRar(archive, c.entries, c.options);
+        const QString target = work.filePath("out");
+        ASSERT_TRUE(QDir().mkpath(target));
+        writeFile(target + "/Navirko.ini", "[SERVER]"); // the site's settings, which must stay
+        const auto test = runUnrar({"t", "-y", archive, ""});
+        const auto extract = runUnrar({"x", "-y", archive, target});
+        EXPECT_FALSE(updaterAccepts(test)) << lines(test.lines);
+        EXPECT_FALSE(updaterAccepts(extract)) << lines(extract.lines);
+        EXPECT_EQ(test.lines.filter("bağlantı").size(), extract.lines.filter("bağlantı").size());
+        EXPECT_EQ(lines(treeOf(target)), lines(c.tree));
+    }
 }
 
 TEST(UnrarBuiltArchives, ExistingFilesAreOverwrittenOnlyByGoodCopies)
@@ -96,4 +110,20 @@ TEST(UnrarBuiltArchives, ExistingFilesAreOverwrittenOnlyByGoodCopies)
     QFile outside(work.filePath("outside.jpg"));
     ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
     EXPECT_EQ(outside.readAll(), "outside");
+}
+
+TEST(UnrarBuiltArchives, ALinkWhereTheFileIsWrittenIsNotFollowed)
+{
+    QTemporaryDir work;
+    const QString target = work.filePath("Prog");
+    ASSERT_TRUE(QDir().mkpath(target + "/exe"));
+    writeFile(work.filePath("victim.ini"), "settings");
+    ASSERT_TRUE(QFile::link(work.filePath("victim.ini"), target + "/exe/.test.exe.unrar-part"));
+
+    EXPECT_TRUE(updaterAccepts(runUnrar({"x", "-y", fixture("rar4_store_tree.rar"), target})));
+    QFile victim(work.filePath("victim.ini"));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "settings");
+    EXPECT_TRUE(treeOf(target).contains("exe/test.exe 6003d00bed2d2236f17cd31d38d5b7cc"));
+    EXPECT_FALSE(QFileInfo(target + "/exe/test.exe").isSymLink());
 }

@@ -59,7 +59,6 @@ private:
     bool handleEntry(archive_entry *entry, const RarFileHeader &header);
     bool handleFile(archive_entry *entry, const RarFileHeader &header, const std::string &name,
                     const PathParts *parts);
-    bool handleLink(archive_entry *entry, const std::string &name, const PathParts &parts);
     // Reads the entry's data into `out` (when given); false on a read error.
     bool readData(const std::string &name, OutputFile *out, DataCheck &check);
 
@@ -156,21 +155,18 @@ bool Run::handleEntry(archive_entry *entry, const RarFileHeader &header)
         m_console.entryError(name, "başka bir cilde bölünmüş, desteklenmiyor");
         return true;
     }
-    std::optional<PathParts> parts;
-    if (m_mode == Mode::Extract) {
-        parts = safeEntryParts(name);
-        if (!parts) {
-            m_console.entryError(name, "hedef klasörün dışına yazmaya çalışıyor, reddedildi");
-            return true;
-        }
+    if (isLink) {  // module archives have no use for links: nothing is written for them
+        m_console.entryError(name, "bağlantı girdisi, desteklenmiyor");
+        return true;
     }
-    if (isLink) {
-        if (m_mode == Mode::Test) {
-            m_console.entry("Test ediliyor", name, "Sağlam");
-            return true;
-        }
-        return handleLink(entry, name, *parts);
+    // Test refuses what extraction would refuse, so a tested archive extracts.
+    std::optional<PathParts> parts = safeEntryParts(name);
+    if (!parts) {
+        m_console.entryError(name, "hedef klasörün dışına yazmaya çalışıyor, reddedildi");
+        return true;
     }
+    if (m_mode == Mode::Test)
+        parts.reset();
     if (type == AE_IFDIR) {
         if (m_mode == Mode::Extract) {
             std::string error;
@@ -260,23 +256,6 @@ bool Run::readData(const std::string &name, OutputFile *out, DataCheck &check)
             return false;
         }
     }
-}
-
-bool Run::handleLink(archive_entry *entry, const std::string &name, const PathParts &parts)
-{
-    std::string error;
-    bool made = false;
-    if (const char *hard = archive_entry_hardlink_utf8(entry)) {
-        made = m_folder.makeHardLink(parts, hard, error);
-    } else {
-        const char *text = archive_entry_symlink_utf8(entry);
-        made = m_folder.makeSymlink(parts, text ? text : "", error);
-    }
-    if (made)
-        m_console.entry("Bağlantı", name, "Oluşturuldu");
-    else
-        m_console.entryError(name, error);
-    return true;
 }
 
 } // namespace

@@ -7,18 +7,30 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace unrar {
 namespace {
 
+// A new file of our own: a leftover or a link at the place is removed (not
+// followed) first, and the file is created exclusively, never through a link.
 std::FILE *openForWriting(const std::filesystem::path &path)
 {
+    std::error_code ignored;  // nothing there is the usual case
+    std::filesystem::remove(path, ignored);
 #ifdef _WIN32
-    return _wfopen(path.c_str(), L"wb");
+    return _wfopen(path.c_str(), L"wbx");
 #else
-    return std::fopen(path.c_str(), "wb");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return nullptr;
+    std::FILE *file = ::fdopen(fd, "wb");
+    if (!file)
+        ::close(fd);
+    return file;
 #endif
 }
 
@@ -65,25 +77,29 @@ bool OutputFile::write(const void *data, std::size_t size)
 
 bool OutputFile::commit(unsigned permissions, std::time_t mtime, std::string &error)
 {
-    const bool closed = std::fclose(m_file) == 0;
+    // Mode and time are set through the open file, so no link is followed.
+    bool done = std::fflush(m_file) == 0;
+#ifndef _WIN32
+    const int fd = ::fileno(m_file);
+    const struct timespec times[2] = {{mtime, 0}, {mtime, 0}};
+    done = done && ::fchmod(fd, static_cast<mode_t>(permissions & 0777 & ~processUmask())) == 0 &&
+           ::futimens(fd, times) == 0;
+#else
+    (void)permissions;
+#endif
+    done = std::fclose(m_file) == 0 && done;
     m_file = nullptr;
-    if (!closed) {
+    if (!done) {
         error = "dosyaya yazılamadı: " + pathText(m_finalPath);
         return false;
     }
     std::error_code ec;
-#ifndef _WIN32
-    std::filesystem::permissions(m_tempPath,
-                                 std::filesystem::perms(permissions & 0777 & ~processUmask()), ec);
-#else
-    (void)permissions;
+#ifdef _WIN32
+    const auto sys = std::chrono::system_clock::from_time_t(mtime);
+    std::filesystem::last_write_time(m_tempPath, std::chrono::file_clock::from_sys(sys), ec);
 #endif
-    if (!ec) {
-        const auto sys = std::chrono::system_clock::from_time_t(mtime);
-        std::filesystem::last_write_time(m_tempPath, std::chrono::file_clock::from_sys(sys), ec);
-    }
     if (!ec)
-        std::filesystem::rename(m_tempPath, m_finalPath, ec);
+        std::filesystem::rename(m_tempPath, m_finalPath, ec);  // replaces a link, never writes through it
     if (ec) {
         error = pathText(m_finalPath) + ": " + ec.message();
         return false;

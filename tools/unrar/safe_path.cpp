@@ -1,4 +1,4 @@
-// Lexical checks of entry names and link targets; the file system is not asked.
+// Lexical checks of entry names; the file system is not asked.
 #include "safe_path.h"
 
 namespace unrar {
@@ -47,19 +47,6 @@ std::optional<PathParts> safeEntryParts(std::string_view name)
     if (parts.empty())
         return std::nullopt;
     return parts;
-}
-
-bool linkStaysInside(const PathParts &linkParts, std::string_view target)
-{
-    if (target.empty() || isAbsolute(target) || linkParts.empty())
-        return false;
-    auto depth = static_cast<long>(linkParts.size()) - 1;  // the link's own folder
-    for (const auto part : split(target)) {
-        depth += part == ".." ? -1 : 1;
-        if (depth < 0)
-            return false;
-    }
-    return true;
 }
 
 } // namespace unrar

@@ -1,5 +1,5 @@
-// Entry names and link targets checked against the extraction folder: nothing
-// an archive holds may name a place outside it.
+// Entry names checked against the extraction folder: nothing an archive holds
+// may name a place outside it.
 #pragma once
 
 #include <optional>
@@ -16,8 +16,5 @@ using PathParts = std::vector<std::string>;
 // that leave nothing to create.
 std::optional<PathParts> safeEntryParts(std::string_view name);
 
-// Whether a symbolic link stored at `linkParts` (inside the folder) whose
-// text is `target` resolves, by its text alone, to a place inside the folder.
-bool linkStaysInside(const PathParts &linkParts, std::string_view target);
 
 } // namespace unrar
