@@ -12,10 +12,16 @@ using BenchApplication = QCoreApplication;
 
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A runtime folder of its own: looking up running programs never reaches
+    // the programs of the user's login session.
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     BenchApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -2,7 +2,8 @@
 // Our programs' processes found by the class name of their main window, and
 // ended. On Windows the class is a real top-level window class; elsewhere each
 // program announces its class and process id in the user's runtime folder
-// ($XDG_RUNTIME_DIR/navirko/<class>.<pid>).
+// ($XDG_RUNTIME_DIR/navirko/<class>.<pid>), so only the current login
+// session's programs are seen.
 #include <QList>
 #include <QString>
 
@@ -29,9 +30,15 @@ private:
     void *m_handle = nullptr;  // Windows: the hidden window
 };
 
-// Elsewhere than Windows: $XDG_RUNTIME_DIR/navirko (or Qt's runtime folder
-// when the variable is unset). Empty on Windows.
+// Elsewhere than Windows: $XDG_RUNTIME_DIR/navirko, the current login
+// session's own folder; empty when the variable is unset (no session folder:
+// nothing is announced or found). Empty on Windows.
 QString AnnouncementFolder();
+
+// Whether the programs of this login session can be found: always on Windows;
+// elsewhere only with the session's runtime folder. False with the reason in
+// errorText otherwise.
+bool SessionProgramsFindable(QString *errorText);
 
 // Live processes showing windowClass, the most recent first. Announcements of
 // ended processes (or of a reused process id) are ignored and removed.

@@ -14,7 +14,11 @@ namespace navirko::updater {
 
 void SystemTerminal::ProgramKapat(const QString &windowClass)
 {
-    EndProgramByWindowClass(windowClass); // no message in any case
+    QString why;
+    if (!SessionProgramsFindable(&why))
+        throw std::runtime_error((why + QStringLiteral(" Modüller kapatılamadığı için güncelleme yapılmadı."))
+                                     .toStdString());
+    EndProgramByWindowClass(windowClass); // no message when there is none
 }
 
 void SystemTerminal::startProgram(const QString &program, const QStringList &arguments)

@@ -10,7 +10,9 @@ class TerminalSystem {
 public:
     virtual ~TerminalSystem() = default;
 
-    // Ends the process whose main window has class windowClass, if any.
+    // Ends the process of this login session whose main window has class
+    // windowClass, if any. Throws std::runtime_error, ending nothing, when
+    // this session's programs cannot be looked up.
     virtual void ProgramKapat(const QString &windowClass) = 0;
 
     // Starts program with arguments without waiting.

@@ -103,3 +103,19 @@ TEST_F(WindowClassProcesses, AnnouncementEndsWithItsObject)
     }
     EXPECT_FALSE(QFile::exists(file));
 }
+
+TEST_F(WindowClassProcesses, WithoutTheSessionFolderNothingIsAnnouncedFoundOrEnded)
+{
+    QProcess &sales = startModule(QStringLiteral("TFormBayi"));
+    qunsetenv("XDG_RUNTIME_DIR"); // no login session folder: Qt's shared fallback is never used
+
+    EXPECT_TRUE(AnnouncementFolder().isEmpty());
+    QString why;
+    EXPECT_FALSE(SessionProgramsFindable(&why));
+    EXPECT_TRUE(why.contains("XDG_RUNTIME_DIR")) << why.toStdString();
+    const WindowClassAnnouncement announcement(QStringLiteral("TAnaForm"));
+    EXPECT_FALSE(announcement.IsActive());
+    EXPECT_TRUE(ProcessesWithWindowClass(QStringLiteral("TFormBayi")).isEmpty());
+    EXPECT_FALSE(EndProgramByWindowClass(QStringLiteral("TFormBayi")));
+    EXPECT_EQ(sales.state(), QProcess::Running);
+}

@@ -59,5 +59,22 @@ TEST_F(RunningModuleTest, RunningModuleIsEndedAndReplaced)
     EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join('\n').toStdString();
 }
 
+TEST_F(RunningModuleTest, WithoutTheSessionFolderTheInstallationRefusesToEndAnything)
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    putModule("KELVAMO", "8.48", storeRar({{"KELVAMO", "new program"}}));
+    ModuleSet().UpdateFlags[7] = true;
+    SystemTerminal system;
+    TerminalInstaller installer(tables, system, prompter);
+    installer.TempeHazirla();
+    try {
+        installer.Guncelle(0);
+        ADD_FAILURE() << "the installation ran without the session's runtime folder";
+    } catch (const std::runtime_error &error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("XDG_RUNTIME_DIR")) << error.what();
+    }
+    EXPECT_EQ(iniValue("KELVAMO"), "<missing>");
+}
+
 } // namespace
 } // namespace navirko::updater

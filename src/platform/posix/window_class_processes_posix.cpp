@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
@@ -85,15 +84,27 @@ QString AnnouncementPath(const QString &windowClass, qint64 pid)
 
 QString AnnouncementFolder()
 {
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty())
-        runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime + QStringLiteral("/navirko");
+    // Never a folder shared by all of the user's sessions (Qt's fallback in
+    // the temporary folder): a lookup there would end other sessions' programs.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/navirko");
+}
+
+bool SessionProgramsFindable(QString *errorText)
+{
+    if (!AnnouncementFolder().isEmpty())
+        return true;
+    if (errorText)
+        *errorText = QStringLiteral("Oturumun çalışma klasörü (XDG_RUNTIME_DIR) tanımlı değil: "
+                                    "bu oturumda çalışan modüller bulunamıyor.");
+    return false;
 }
 
 WindowClassAnnouncement::WindowClassAnnouncement(const QString &windowClass) : m_windowClass(windowClass)
 {
     const qint64 pid = QCoreApplication::applicationPid();
+    if (!SessionProgramsFindable(&m_error))
+        return;
     if (!QDir().mkpath(AnnouncementFolder())) {
         m_error = QStringLiteral("cannot create %1").arg(AnnouncementFolder());
         return;
@@ -114,6 +125,8 @@ WindowClassAnnouncement::~WindowClassAnnouncement()
 
 QList<qint64> ProcessesWithWindowClass(const QString &windowClass)
 {
+    if (!SessionProgramsFindable(nullptr))
+        return {};
     const QString stem = FileStem(windowClass) + QLatin1Char('.');
     QFileInfoList entries = QDir(AnnouncementFolder()).entryInfoList({stem + QLatin1Char('*')}, QDir::Files);
     std::sort(entries.begin(), entries.end(),

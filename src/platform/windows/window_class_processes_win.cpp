@@ -35,6 +35,11 @@ QString AnnouncementFolder()
     return QString();
 }
 
+bool SessionProgramsFindable(QString *)
+{
+    return true; // window lookup is per session already
+}
+
 QList<qint64> ProcessesWithWindowClass(const QString &windowClass)
 {
     const HWND window = FindWindowW(reinterpret_cast<const wchar_t *>(windowClass.utf16()), nullptr);
