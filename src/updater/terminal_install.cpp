@@ -9,12 +9,14 @@
 #include "updater/module_tables.h"
 #include "updater/terminal_system.h"
 #include "updater/unrar_run.h"
+#include "updater/unrar_tool.h"
 #include "updater/version_record.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <exception>
 #include <stdexcept>
@@ -60,6 +62,12 @@ QString TerminalInstaller::WorkFolder()
     return folder + QLatin1Char('/');
 }
 
+QString TerminalInstaller::SiteHazirla(TerminalSystem &system)
+{
+    UnrarYaz(system.executableSuffix());
+    return WorkFolder();
+}
+
 void TerminalInstaller::DosyaSil(const QString &folder, const QString &module)
 {
     const QString path = folder + module + QStringLiteral(".tmp");
@@ -84,7 +92,7 @@ void TerminalInstaller::TempeYukle(const QString &folder, const QString &module)
 void TerminalInstaller::TempeHazirla()
 {
     const ModuleSetData &set = ModuleSet();
-    const QString folder = WorkFolder();
+    const QString folder = SiteHazirla(m_system);
     for (int i = 0; i < set.ModuleCount; ++i) {
         DosyaSil(folder, set.Modules[i]);
         if (set.UpdateFlags[size_t(i)])
@@ -109,9 +117,15 @@ bool TerminalInstaller::runUnrarSteps(const QString &module, const QString &targ
 {
     trace(QStringLiteral("Tmp str"));
     trace(QStringLiteral("Outfile"));
-    const QString outputFile = m_system.tempFolder() + QStringLiteral("/unrar.txt");
+    // Each run has an output file of its own, created exclusively: another
+    // installation's success line is never read as ours.
+    QTemporaryFile output(m_system.tempFolder() + QStringLiteral("/unrar-XXXXXX.txt"));
     trace(QStringLiteral("Delete Outfile"));
-    QFile::remove(outputFile);
+    if (!output.open())
+        throw std::runtime_error(
+            QStringLiteral("%1: %2").arg(output.fileTemplate(), output.errorString()).toStdString());
+    const QString outputFile = output.fileName();
+    output.close(); // the file stays until the object ends
     trace(QStringLiteral("Unrar file"));
     const QString archive = ProgramFilePath(QStringLiteral("TEMP/")) + module + QStringLiteral(".tmp");
 
@@ -149,7 +163,7 @@ bool TerminalInstaller::runUnrarSteps(const QString &module, const QString &targ
     return result;
 }
 
-void TerminalInstaller::Guncelle(int runMark)
+bool TerminalInstaller::Guncelle(int runMark)
 {
     const ModuleSetData &set = ModuleSet();
     trace(QStringLiteral("Formları kapat"));
@@ -158,6 +172,7 @@ void TerminalInstaller::Guncelle(int runMark)
 
     trace(QStringLiteral("Hedef dizin belirle"));
     const QString targetFolder = ProgramFolder();
+    bool allInstalled = true;
     for (int j = 1; j < set.ModuleCount; ++j) {
         trace(QStringLiteral("Modül döngü"));
         if (!set.UpdateFlags[size_t(j)])
@@ -166,11 +181,15 @@ void TerminalInstaller::Guncelle(int runMark)
         status(module + QStringLiteral(" Modülü Güncelleniyor..."));
         const QString version = m_tables.sqlVerModul(module);
         trace(QStringLiteral("Rar test"));
-        if (!RunUnrar(module, QString(), QStringLiteral("t")))
+        if (!RunUnrar(module, QString(), QStringLiteral("t"))) {
+            allInstalled = false;
             continue;
+        }
         trace(QStringLiteral("Rar Aç"));
-        if (!RunUnrar(module, targetFolder, QStringLiteral("x")))
+        if (!RunUnrar(module, targetFolder, QStringLiteral("x"))) {
+            allInstalled = false;
             continue;
+        }
         trace(QStringLiteral("Iniye yaz"));
         IniVersiyonYaz(module, version);
     }
@@ -178,7 +197,7 @@ void TerminalInstaller::Guncelle(int runMark)
     status(QString());
 
     if (set.UpdateFlags[0])
-        installSelf(targetFolder);
+        allInstalled = installSelf(targetFolder) && allInstalled;
 
     if (set.UpdateFlags[1] && runMark != 0)
         m_system.startProgram(ProgramFilePath(set.Modules[1] + m_system.executableSuffix()), {QStringLiteral("1")});
@@ -188,25 +207,27 @@ void TerminalInstaller::Guncelle(int runMark)
         && m_prompter.confirm(QStringLiteral("Değişikliğin Aktif Olması İçin Bilgisayar Yeniden Başlatılsın mı?"))
                == Prompter::Answer::Yes)
         m_system.logOff();
+    return allInstalled;
 }
 
-void TerminalInstaller::installSelf(const QString &targetFolder)
+bool TerminalInstaller::installSelf(const QString &targetFolder)
 {
     const QString &module = ModuleSet().Modules[0];
     status(module + QStringLiteral(" Modülü Güncelleniyor..."));
     const QString version = m_tables.sqlVerModul(module);
     if (!RunUnrar(module, QString(), QStringLiteral("t")))
-        return;
+        return false;
     const QString workFolder = targetFolder + QStringLiteral("/TEMP/");
     if (!RunUnrar(module, workFolder, QStringLiteral("x"))) {
         log(QStringLiteral("Aktif Güncelleme Modülü Yükelenemedi!"));
-        return;
+        return false;
     }
     IniVersiyonYaz(module, version);
     DosyaSil(workFolder, module);
     status(QString());
     const QString script = GuncelBatYaz(targetFolder, module);
     m_system.registerRunOnce(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), script);
+    return true;
 }
 
 void TerminalInstaller::trace(const QString &text) const

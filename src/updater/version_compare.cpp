@@ -51,4 +51,19 @@ bool VersiyonKarsilastir(const QString &source, const QString &target)
     return Components(source) < Components(target);
 }
 
+bool VersiyonGecerli(const QString &version)
+{
+    constexpr qsizetype kVersionWidth = 10; // VERSION varchar(10)
+    const QStringList parts = Split(version, QStringLiteral("."));
+    if (version.isEmpty() || version.size() > kVersionWidth || parts.size() > 3
+        || version.endsWith(QLatin1Char('.')))
+        return false;
+    for (const QString &part : parts) {
+        const bool zeros = !part.isEmpty() && part.count(QLatin1Char('0')) == part.size();
+        if (!zeros && ComponentValue(part) == 0)
+            return false; // empty, not digits or beyond 32 bits: it would read as 0
+    }
+    return VersiyonKarsilastir(QString(), version);
+}
+
 } // namespace navirko::updater

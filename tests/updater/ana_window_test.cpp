@@ -1,5 +1,6 @@
 // Main window: start, start-up mode, the run from the main computer through
-// the module and result windows, and the close question.
+// the module and result windows, and the close question (staying gives the
+// choice back).
 #include "updater_fixture.h"
 #include "window_driver.h"
 
@@ -133,6 +134,29 @@ TEST_F(AnaWindowTest, RunFromTheMainComputerInstallsAndEndsWithoutAQuestion)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(MessageTexts(prompter), QStringList{"Güncelleme İşlemi Tamamlandı!"});
     EXPECT_EQ(processControl.endRequests, 1);
+}
+
+TEST_F(AnaWindowTest, ClosingTheModuleWindowAndStayingGivesTheChoiceBack)
+{
+    writeFile("unrar", "tool");
+    putModule("KELVAMO", "8.48", storeRar({{"KELVAMO", "new"}}));
+    TfAna window(services());
+    window.show();
+    window.findChild<QRadioButton *>("rbBayiTerminal")->setChecked(true);
+    WhenModal("fModuller", [&](QWidget *modules) {
+        prompter.answerNext(Prompter::Answer::No); // "Programdan Çıkmak ...?"
+        modules->close();
+    });
+    Click(&window, "bbtnileri");
+
+    EXPECT_EQ(MessageTexts(prompter), QStringList{"Programdan Çıkmak İstediğinizden Emin misiniz?"});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.findChild<QFrame *>("pBekle")->isVisible());
+    for (const char *control : {"bbtnileri", "bbtnYardim", "bbtnAyarlar", "rbWebTerminal", "rbBayiTerminal"})
+        EXPECT_TRUE(window.findChild<QWidget *>(control)->isEnabled()) << control;
+    Shot(&window, "ana_geri");
+    EXPECT_TRUE(processControl.endNowCodes.empty());
+    EXPECT_EQ(processControl.endRequests, 0);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(TerminalInstallTest, NewerModuleReplacesItsProgramAndIsRecorded)
     run.TempeHazirla();
     EXPECT_EQ(statuses, (QStringList{"KELVAMO Modülü Yükleniyor...", ""}));
     EXPECT_TRUE(QFileInfo::exists(path("TEMP/KELVAMO.tmp")));
-    run.Guncelle(0);
+    EXPECT_TRUE(run.Guncelle(0));
 
     EXPECT_EQ(readFile("KELVAMO"), "new program");
     EXPECT_EQ(readFile("lang/tr.txt"), "dil");
@@ -87,7 +87,7 @@ TEST_F(TerminalInstallTest, FailedModulesAreLoggedAndStayUnrecorded)
 
     TerminalInstaller run = installer();
     run.TempeHazirla();
-    run.Guncelle(0);
+    EXPECT_FALSE(run.Guncelle(0));
 
     EXPECT_EQ(prompter.reportLines, (QStringList{"VELKARIS modülü tempden çıkartılamadı",
                                                  "NAVIRKO modülü tempden çıkartılamadı",
@@ -101,6 +101,27 @@ TEST_F(TerminalInstallTest, FailedModulesAreLoggedAndStayUnrecorded)
     EXPECT_EQ(iniValue("KELVAMO"), "8.48");
     EXPECT_TRUE(traces.contains("Target delete error"));
     EXPECT_EQ(MessageTexts(prompter), QStringList{"Güncelleme İşlemi Tamamlandı!"});
+}
+
+TEST_F(TerminalInstallTest, AnotherRunsOutputIsNeverReadAsThisRunsResult)
+{
+    // The archive tool, with a second installation writing its success line
+    // into the shared name "unrar.txt" of the temporary folder meanwhile.
+    writeFile("unrar", "#!/bin/sh\n\"" NAVIRKO_BINARY_DIR "/bin/unrar\" \"$@\"\necho Tamam > '"
+                           + temp.path().toUtf8() + "/unrar.txt'\n");
+    QFile::setPermissions(path("unrar"), QFile::permissions(path("unrar")) | QFileDevice::ExeOwner);
+    writeFile("VELKARIS", "old program");
+    putModule("VELKARIS", "1.0", Fixture("rar4_store_tree_databad.rar"));
+    flag("VELKARIS");
+
+    TerminalInstaller run = installer();
+    run.TempeHazirla();
+    EXPECT_FALSE(run.Guncelle(0));
+
+    EXPECT_EQ(prompter.reportLines, QStringList{"VELKARIS modülü tempden çıkartılamadı"});
+    EXPECT_EQ(iniValue("VELKARIS"), "<missing>");
+    EXPECT_EQ(readFile("VELKARIS"), "old program");
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList{"unrar.txt"}) << "our own output file is gone";
 }
 
 TEST_F(TerminalInstallTest, UnreadableTableIsLoggedWhenTheWorkFileIsWritten)

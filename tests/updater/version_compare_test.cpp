@@ -1,4 +1,4 @@
-// Split and VersiyonKarsilastir against tables of named cases.
+// Split, VersiyonKarsilastir and VersiyonGecerli against tables of cases.
 #include "updater/version_compare.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +62,23 @@ TEST(VersiyonKarsilastirTest, Cases)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(VersiyonKarsilastir(QString::fromUtf8(c.source), QString::fromUtf8(c.target)), c.newer);
     }
+}
+
+TEST(VersiyonGecerliTest, Cases)
+{
+    struct Case {
+        const char *version;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"8.48", true},        {"8.48.1", true},    {"1", true},          {"0.0.1", true},
+        {"2147483647", true},  {"008.048", true},   {"", false},          {"0", false},
+        {"0.0.0", false},      {"8.48.0.9", false}, {"8,48", false},      {"8.48.", false},
+        {".8", false},         {"8..48", false},    {"abc", false},       {" 8.48", false},
+        {"8.+5", false},       {"2147483648", false}, {"1.2.12345678", false}, {"\xd9\xa5", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(VersiyonGecerli(QString::fromUtf8(c.version)), c.valid) << c.version;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // navirko modules web on a site of the embedded engine, against the loopback
 // update server: a failing module keeps its row, --no goes on with the
-// installation, --yes fetches again, a missing version list fails the run.
+// installation, --yes fetches again, a missing or UTF-16 version list fails
+// the run.
 #include "embedded_site.h"
 #include "web_test_server.h"
 
@@ -94,6 +95,13 @@ TEST_F(WebCommandTest, FailedModuleKeepsItsRowAndTheNextRunFetchesIt)
     const auto [unreachableCode, unreachable] = navirko({"web"});
     EXPECT_EQ(unreachableCode, 1) << "a version list that cannot be read is a failure";
     EXPECT_TRUE(unreachable.contains("Web Sayfası Bulunamıyor.")) << unreachable.toStdString();
+
+    const QString list = QStringLiteral("KELVAMO=8.50\r\nNAVIRKO=8.50\r\n");
+    publish("Versiyonlar.txt", QByteArray("\xff\xfe")
+                                   + QByteArray(reinterpret_cast<const char *>(list.utf16()), list.size() * 2));
+    const auto [utf16Code, utf16] = navirko({"web"});
+    EXPECT_EQ(utf16Code, 1) << "a UTF-16 version list is not read as one without newer modules";
+    EXPECT_TRUE(utf16.contains("Versiyonlar.txt okunamadı")) << utf16.toStdString();
 }
 
 } // namespace

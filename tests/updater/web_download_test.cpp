@@ -31,7 +31,7 @@ protected:
     bool compare()
     {
         const auto http = WebClient::Indy();
-        return WebKarsilastir(*http, tables, prompter);
+        return WebKarsilastir(*http, tables, prompter) == WebCheck::Newer;
     }
 
     QStringList flagged() const

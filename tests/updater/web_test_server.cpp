@@ -140,6 +140,8 @@ void WebTestServer::answer(QTcpSocket *socket, const Request &request)
         name = QStringLiteral("versiondetay_") + QUrlQuery(url).queryItemValue(QStringLiteral("modul")) + ".txt";
 
     const Fault fault = takeFault(name, request.method);
+    if (fault == Fault::Silent)
+        return; // the connection stays open, without an answer
     QFile file(m_folder + QLatin1Char('/') + name);
     if (fault == Fault::NotFound || fault == Fault::HeadNotFound || name.contains(QLatin1String(".."))
         || !file.open(QIODevice::ReadOnly)) {

@@ -25,6 +25,7 @@ public:
         CutMidBody,       // the connection closes after half the announced body
         ShortLength,      // Content-Length announces half the body
         HtmlPage,         // 200 with an HTML error page instead of the file
+        Silent,           // the request is taken and never answered
     };
 
     struct Request {

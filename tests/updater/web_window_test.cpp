@@ -1,6 +1,7 @@
 // The web path of the main window offscreen: the web window with its ticks
-// and change notes, the download run with its gauges, the failure question
-// and the hand-over to the installation on this machine.
+// and change notes, the download run with its gauges, the failure question,
+// the hand-over to the installation on this machine, and the ways out (Esc,
+// the window's close, "&Vazgeç" while a server keeps the check waiting).
 #include "web_site.h"
 #include "window_driver.h"
 
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace navirko::updater {
 namespace {
@@ -188,6 +191,46 @@ TEST_F(WebWindowTest, SizeProbeFailureLeavesOnlyCancel)
     EXPECT_EQ(prompter.messages.back().text, "Güncelleme İşleminden Vazgeçmek İstediğinizden Emin misiniz?");
     EXPECT_EQ(processControl.endNowCodes, std::vector<int>{0});
     EXPECT_EQ(tables.rows["KELVAMO"].version, "8.40");
+}
+
+TEST_F(WebWindowTest, EscAndTheWindowSystemsCloseAskAsCancelDoes)
+{
+    publishVersions({"KELVAMO=8.48"});
+    TfAna window(services());
+    TfWeb *web = openWeb(window);
+    ASSERT_NE(web, nullptr);
+
+    prompter.answerNext(Prompter::Answer::No);
+    QTest::keyClick(web, Qt::Key_Escape);
+    EXPECT_TRUE(web->isVisible()) << "No: the window stays";
+    prompter.answerNext(Prompter::Answer::Yes);
+    web->close(); // what Alt+F4 sends
+    EXPECT_EQ(MessageTexts(prompter),
+              QStringList(2, "Güncelleme İşleminden Vazgeçmek İstediğinizden Emin misiniz?"));
+    EXPECT_EQ(processControl.endNowCodes, std::vector<int>{0}) << "Yes: the program ends";
+}
+
+TEST_F(WebWindowTest, AServerThatNeverAnswersCanBeCancelledWhileWaiting)
+{
+    publishVersions({"KELVAMO=8.48"});
+    server->setFault("Versiyonlar.txt", WebTestServer::Fault::Silent);
+    TfAna window(services());
+    window.show();
+    bool offered = false;
+    QTimer::singleShot(200, [&] {
+        auto *cancel = window.findChild<QPushButton *>("bbtnBekleVazgec");
+        offered = cancel->isVisible() && cancel->isEnabled();
+        Shot(&window, "ana_bekle_vazgec");
+        prompter.answerNext(Prompter::Answer::Yes);
+        Click(&window, "bbtnBekleVazgec");
+    });
+    Click(&window, "bbtnileri"); // returns once the request is cut off
+
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(server->count("GET", "Versiyonlar.txt"), 1);
+    ASSERT_FALSE(prompter.messages.empty());
+    EXPECT_EQ(prompter.messages[0].text, "Güncelleme İşleminden Vazgeçmek İstediğinizden Emin misiniz?");
+    EXPECT_EQ(processControl.endNowCodes.front(), 0);
 }
 
 } // namespace

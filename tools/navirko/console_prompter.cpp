@@ -21,7 +21,6 @@ Prompter::Answer ConsolePrompter::message(Kind kind, const QString &text, Button
     static const char *const prefixes[] = {"Bilgi", "Uyarı", "Hata", "Onay"};
     const QString prefix = caption.isEmpty() ? QString::fromUtf8(prefixes[int(kind)]) : caption;
     PrintLine(stderr, prefix + QStringLiteral(": ") + text);
-    m_warned = m_warned || kind == Kind::Warning || kind == Kind::Error;
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     if (m_assumeYes)

@@ -12,12 +12,9 @@ public:
     Answer message(Kind kind, const QString &text, Buttons buttons, const QString &caption) override;
     void reportLine(const QString &text) override;
     void progress(int position, int maximum) override;
-    // A warning or an error has been shown.
-    bool warned() const { return m_warned; }
 
 private:
     bool m_assumeYes;
-    bool m_warned = false;
 };
 
 } // namespace navirko

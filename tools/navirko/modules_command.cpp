@@ -5,7 +5,7 @@
 
 #include "foundation/app_context.h"
 #include "foundation/process_control.h"
-#include "updater/local_server.h"
+#include "foundation/prompter.h"
 #include "updater/module_check.h"
 #include "updater/module_set.h"
 #include "updater/module_tables.h"
@@ -14,10 +14,11 @@
 #include "updater/temp_to_yerel_sql.h"
 #include "updater/terminal_install.h"
 #include "updater/version_compare.h"
+#include "updater/updater_services.h"
 #include "updater/web/get_proxy.h"
 #include "updater/web/web_client.h"
 #include "updater/web/web_download.h"
-#include "updater/web/web_versions.h"
+#include "updater/web/web_update.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -58,13 +59,6 @@ void Print(const QString &text)
     std::fputc('\n', stdout);
 }
 
-// The site's module tables; nullptr when the settings or the connection failed.
-std::unique_ptr<ModuleTables> OpenTables(ConsolePrompter &prompter)
-{
-    const QString serverName = YerelServerAdiBul(prompter);
-    return serverName.isEmpty() ? nullptr : YerelModulTablolari(serverName, prompter);
-}
-
 int Check(ModuleTables &tables)
 {
     ModulleriKontrolEt(tables);
@@ -86,78 +80,90 @@ int Check(ModuleTables &tables)
     return 0;
 }
 
-int Install(ModuleTables &tables, ConsolePrompter &prompter, int runMark)
+// The installation of the newer modules; 1 when any of them failed.
+int Install(UpdaterServices &services, int runMark)
 {
-    if (!ModulleriKontrolEt(tables)) {
+    const std::unique_ptr<ModuleTables> tables = services.openLocalTables();
+    if (!tables)
+        return 1;
+    if (!ModulleriKontrolEt(*tables)) {
         Print(QStringLiteral("Güncellenecek modül yok."));
         return 0;
     }
     for (const QString &line : SonucListesi())
         Print(line);
-    SystemTerminal system;
-    TerminalInstaller installer(tables, system, prompter, {{}, [](const QString &text) {
+    TerminalInstaller installer(*tables, services.system, services.prompter, {{}, [](const QString &text) {
                                     if (!text.isEmpty())
                                         Print(text);
                                 }});
     installer.TempeHazirla();
-    installer.Guncelle(runMark);
-    return 0;
+    return installer.Guncelle(runMark) ? 0 : 1;
 }
 
 // The web download into the main computer's tables, then the installation.
-int Web(ConsolePrompter &prompter)
+int Web(UpdaterServices &services)
 {
     const std::unique_ptr<WebClient> http = WebClient::Indy(SystemWebProxy());
-    SystemTerminal system;
+    WebUpdate update(services, *http);
     const ModuleSetData &set = ModuleSet();
     int runMark = 2;
-    bool failed = false;
     for (int run = 1;; ++run) {
-        const std::unique_ptr<ModuleTables> tables = OpenTables(prompter);
-        if (!tables)
+        switch (update.Karsilastir()) {
+        case WebUpdate::Check::NoConnection:
+        case WebUpdate::Check::ListUnreadable:
             return 1;
-        if (!WebKarsilastir(*http, *tables, prompter)) {
-            prompter.information(QStringLiteral("Herhangi bir güncelleme yok."));
-            return prompter.warned() ? 1 : 0; // the version list could not be read
+        case WebUpdate::Check::NothingNewer:
+            return 0;
+        case WebUpdate::Check::Newer:
+            break;
         }
         for (int i = 0; i < set.ModuleCount; ++i)
             if (set.UpdateFlags[size_t(i)])
                 Print(QStringLiteral("%1 %2 -> %3").arg(set.Modules[i], -14).arg(set.ServerVersions[i], set.WebVersions[i]));
         WebDownloadRun::Feedback feedback;
         feedback.module = [](const QString &module) { Print(module); };
-        WebDownloadRun download(*tables, system, prompter, http->proxy(), feedback);
-        download.Boyutla();
-        failed = download.Indir(runMark);
-        if (!failed || !IndirilemeyenlerleDevam(prompter))
+        update.Indir(runMark, feedback);
+        if (update.Devam() == WebUpdate::Next::Install)
             break;
         if (run == kWebRuns) {
             Print(QStringLiteral("still failing after %1 runs: going on with the installation").arg(kWebRuns));
             break;
         }
     }
-    const std::unique_ptr<ModuleTables> tables = OpenTables(prompter);
-    if (!tables)
-        return 1;
-    const int installed = Install(*tables, prompter, runMark);
-    return failed ? 1 : installed;
+    const int installed = Install(services, runMark);
+    return update.failed() ? 1 : installed;
 }
 
-int Store(ModuleTables &tables, ConsolePrompter &prompter, const QStringList &arguments)
+// Stores an archive as a module's row; only an archive that passes the
+// archive test and a version the updater compares as written replace the row.
+int Store(ModuleTables &tables, UpdaterServices &services, const QStringList &arguments)
 {
+    Prompter &prompter = services.prompter;
     const QString module = arguments.value(0).toUpper();
     const QString version = arguments.value(1);
     if (ModuleSet().indexOf(module) < 0) {
         prompter.error(QStringLiteral("%1: not a module of the set").arg(arguments.value(0)));
         return 2;
     }
-    const QString workFile = TerminalInstaller::WorkFolder() + module + QStringLiteral(".tmp");
+    if (!VersiyonGecerli(version)) {
+        prompter.error(QStringLiteral("%1: not a version the updater can compare (one to three numbers such as "
+                                      "8.48 or 8.48.1, not all zero, at most 10 characters); the stored row is kept")
+                           .arg(version));
+        return 1;
+    }
+    const QString workFile = TerminalInstaller::SiteHazirla(services.system) + module + QStringLiteral(".tmp");
     QFile::remove(workFile);
     if (!QFile::copy(arguments.value(2), workFile)) {
         prompter.error(QStringLiteral("%1: cannot be copied to %2").arg(arguments.value(2), workFile));
         return 1;
     }
-    const bool stored = TempToYerelSQL(tables, prompter, version, module, QDateTime::currentDateTime());
+    TerminalInstaller tester(tables, services.system, prompter);
+    const bool intact = tester.RunUnrar(module, QString(), QStringLiteral("t"));
+    const bool stored = intact && TempToYerelSQL(tables, prompter, version, module, QDateTime::currentDateTime());
     QFile::remove(workFile);
+    if (!intact)
+        prompter.error(QStringLiteral("%1: not an intact RAR archive (the archive test failed); the stored row is kept")
+                           .arg(arguments.value(2)));
     return stored ? 0 : 1;
 }
 
@@ -191,21 +197,24 @@ int RunModules(const QStringList &arguments)
 
     ConsolePrompter prompter(assumeYes);
     const CommandProcessControl processControl;
+    SystemTerminal system;
+    UpdaterServices services{prompter, system,
+                             [&prompter](const QString &serverName) { return YerelModulTablolari(serverName, prompter); }};
     try {
         SetProgramFolder(QDir(rest[1]).absolutePath());
         InitModuleSet(QStringLiteral("OEM"));
         if (!updateServer.isEmpty())
             SetUpdateServer(updateServer);
         if (command == QLatin1String("web"))
-            return Web(prompter);
-        const std::unique_ptr<ModuleTables> tables = OpenTables(prompter);
+            return Web(services);
+        if (command == QLatin1String("install"))
+            return Install(services, 0);
+        const std::unique_ptr<ModuleTables> tables = services.openLocalTables();
         if (!tables)
             return 1;
         if (command == QLatin1String("check"))
             return Check(*tables);
-        if (command == QLatin1String("install"))
-            return Install(*tables, prompter, 0);
-        return Store(*tables, prompter, rest.mid(3));
+        return Store(*tables, services, rest.mid(3));
     } catch (const std::exception &e) {
         prompter.error(QString::fromStdString(e.what()));
         return 1;

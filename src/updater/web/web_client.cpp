@@ -8,6 +8,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 
 namespace navirko::updater {
@@ -18,13 +19,15 @@ constexpr int kStallTimeoutMs = 60000;
 // Bytes a download holds in memory before it is written to its file.
 constexpr qint64 kDownloadBuffer = 256 * 1024;
 
+// The windows take input meanwhile: their "&Vazgeç" can cut a request off
+// (the windows disable whatever else could start one).
 void Wait(QNetworkReply *reply)
 {
     if (reply->isFinished())
         return;
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
 }
 
 int Status(const QNetworkReply *reply)
@@ -70,6 +73,7 @@ struct WebClient::Impl {
     QNetworkAccessManager manager;
     std::unique_ptr<Headers> headers;
     WebProxy proxy;
+    QPointer<QNetworkReply> pending; // the request being waited for
 
     std::unique_ptr<QNetworkReply> send(const QByteArray &verb, const QString &url)
     {
@@ -80,6 +84,7 @@ struct WebClient::Impl {
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         request.setTransferTimeout(kStallTimeoutMs);
         QNetworkReply *reply = verb == "HEAD" ? manager.head(request) : manager.get(request);
+        pending = reply;
         return std::unique_ptr<QNetworkReply>(reply);
     }
 };
@@ -122,6 +127,12 @@ void WebClient::setProxy(const WebProxy &proxy)
 const WebProxy &WebClient::proxy() const
 {
     return m->proxy;
+}
+
+void WebClient::abort()
+{
+    if (m->pending)
+        m->pending->abort();
 }
 
 QByteArray WebClient::Get(const QString &url)

@@ -1,7 +1,7 @@
 #pragma once
 // HTTP of the updater: a text by GET, status and length by HEAD, a file by
-// GET streamed to disk. Each call waits for its answer; the windows repaint
-// meanwhile but take no input.
+// GET streamed to disk. Each call waits for its answer in a local event loop;
+// the windows repaint and take input meanwhile, so abort() can end the wait.
 #include "updater/web/web_proxy.h"
 
 #include <QByteArray>
@@ -38,6 +38,9 @@ public:
     // Host and port of proxy are used when it is enabled; otherwise none.
     void setProxy(const WebProxy &proxy);
     const WebProxy &proxy() const;
+
+    // Cuts off the request being waited for: it fails with WebError.
+    void abort();
 
     // Body of a successful GET. Throws WebError.
     QByteArray Get(const QString &url);

@@ -99,7 +99,7 @@ void WebDownloadRun::DosyaSil(const QString &folder, const QString &module)
 bool WebDownloadRun::Indir(int &runMark)
 {
     const ModuleSetData &set = ModuleSet();
-    const QString workFolder = TerminalInstaller::WorkFolder();
+    const QString workFolder = TerminalInstaller::SiteHazirla(m_system);
     m_failed = false;
     m_overall = 0;
     if (m_feedback.overall)

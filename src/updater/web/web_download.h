@@ -56,8 +56,8 @@ public:
     // Fetches every flagged module in module order; runMark is set to the
     // index of the module being fetched. A module whose archive passed the
     // hash check and the test is stored with its web version and date. True
-    // when any attempt of any module failed. Throws when the work folder
-    // cannot be created.
+    // when any attempt of any module failed. Throws when the archive tool or
+    // the work folder cannot be made.
     bool Indir(int &runMark);
 
 private:

@@ -57,24 +57,29 @@ void WebVersiyonlariOku(const QStringList &lines)
     }
 }
 
-void WebModul_Versiyonlarini_Bul(WebClient &http, Prompter &prompter)
+bool WebModul_Versiyonlarini_Bul(WebClient &http, Prompter &prompter)
 {
     ModuleSetData &set = ModuleSet();
     set.UpdateFlags.assign(size_t(set.ModuleCount), false);
     set.WebDates.assign(size_t(set.ModuleCount), ZeroDate());
-    QStringList lines;
+    QByteArray list;
     try {
-        lines = TextLines(http.Get(set.UpdateBaseUrl + QStringLiteral("Versiyonlar.txt")));
+        list = http.Get(set.UpdateBaseUrl + QStringLiteral("Versiyonlar.txt"));
     } catch (const WebError &) {
         prompter.warning(QStringLiteral("Web Sayfası Bulunamıyor.\rİnternete Bağlı Olduğunuzdan Emin Olunuz.."));
-        return;
+        return false;
     }
-    WebVersiyonlariOku(lines);
+    if (list.contains('\0')) { // UTF-16 or binary: no key could be found in it
+        prompter.warning(QStringLiteral("Versiyonlar.txt okunamadı: düz metin değil (UTF-16 ya da ikili dosya)."));
+        return false;
+    }
+    WebVersiyonlariOku(TextLines(list));
+    return true;
 }
 
-bool WebKarsilastir(WebClient &http, ModuleTables &tables, Prompter &prompter)
+WebCheck WebKarsilastir(WebClient &http, ModuleTables &tables, Prompter &prompter)
 {
-    WebModul_Versiyonlarini_Bul(http, prompter);
+    const bool listRead = WebModul_Versiyonlarini_Bul(http, prompter);
     YerelModul_Versiyonlarini_Bul(tables);
     ModuleSetData &set = ModuleSet();
     bool any = false;
@@ -82,7 +87,9 @@ bool WebKarsilastir(WebClient &http, ModuleTables &tables, Prompter &prompter)
         set.UpdateFlags[size_t(i)] = VersiyonKarsilastir(set.ServerVersions[i], set.WebVersions[i]);
         any = any || set.UpdateFlags[size_t(i)];
     }
-    return any;
+    if (!listRead)
+        return WebCheck::ListUnreadable;
+    return any ? WebCheck::Newer : WebCheck::NothingNewer;
 }
 
 } // namespace navirko::updater

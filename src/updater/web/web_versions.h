@@ -34,12 +34,14 @@ QDateTime WebTarih(const QString &text);
 void WebVersiyonlariOku(const QStringList &lines);
 
 // Clears UpdateFlags and WebDates, then reads the list from UpdateBaseUrl.
-// When it cannot be fetched, warns and leaves WebVersions as they were.
-void WebModul_Versiyonlarini_Bul(WebClient &http, Prompter &prompter);
+// When it cannot be fetched or is no text list (UTF-16, binary), warns,
+// leaves WebVersions as they were and returns false.
+bool WebModul_Versiyonlarini_Bul(WebClient &http, Prompter &prompter);
+
+enum class WebCheck { Newer, NothingNewer, ListUnreadable };
 
 // The comparison of the web check: the web list, the main computer's
-// versions, and UpdateFlags set for modules newer on the web. True when any
-// module is newer.
-bool WebKarsilastir(WebClient &http, ModuleTables &tables, Prompter &prompter);
+// versions, and UpdateFlags set for modules newer on the web.
+WebCheck WebKarsilastir(WebClient &http, ModuleTables &tables, Prompter &prompter);
 
 } // namespace navirko::updater

@@ -15,9 +15,9 @@
 #include "updater/updater_services.h"
 #include "updater/web/get_proxy.h"
 #include "updater/web/web_client.h"
-#include "updater/web/web_versions.h"
 #include "updater/windows/ayarlar_window.h"
 #include "updater/windows/moduller_window.h"
+#include "updater/windows/vazgec.h"
 #include "updater/windows/web_window.h"
 #include "updater/windows/window_look.h"
 #include "updater/windows/yardim_window.h"
@@ -71,6 +71,7 @@ TfAna::TfAna(UpdaterServices &services, QWidget *parent)
                           | Qt::WindowCloseButtonHint)
     , m_services(services)
     , m_http(WebClient::Indy())
+    , m_webUpdate(services, *m_http)
 {
     setObjectName(QStringLiteral("fAna"));
     setWindowTitle(QStringLiteral("  Güncelleme Modülü"));
@@ -113,9 +114,13 @@ TfAna::TfAna(UpdaterServices &services, QWidget *parent)
     SetBold(waitText, "navy");
     waitText->setAlignment(Qt::AlignCenter);
     waitText->setWordWrap(true);
+    m_waitCancel = new QPushButton(QStringLiteral("&Vazgeç"), m_wait);
+    m_waitCancel->setObjectName(QStringLiteral("bbtnBekleVazgec"));
+    connect(m_waitCancel, &QPushButton::clicked, this, &TfAna::bekleVazgecClick);
     auto *waitLayout = new QVBoxLayout(m_wait);
     waitLayout->addWidget(waitText);
-    m_wait->setGeometry(10, 60, 400, 70);
+    waitLayout->addWidget(m_waitCancel, 0, Qt::AlignCenter);
+    m_wait->setGeometry(10, 45, 400, 100);
     m_wait->hide();
 
     m_help = Button("bbtnYardim", QStringLiteral("  &Yardım"), QStyle::SP_DialogHelpButton, this);
@@ -176,12 +181,7 @@ bool TfAna::startupMode() const
 
 void TfAna::bbtnileriClick()
 {
-    for (QWidget *control : {static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_help),
-                             static_cast<QWidget *>(m_settings), static_cast<QWidget *>(m_web),
-                             static_cast<QWidget *>(m_bayi)})
-        control->setEnabled(false);
-    m_wait->show();
-    m_wait->raise();
+    secimAcik(false);
     repaint();
     QCoreApplication::processEvents();
 
@@ -189,6 +189,7 @@ void TfAna::bbtnileriClick()
         TerminalInstaller::WorkFolder();
     } catch (const std::exception &error) {
         m_services.prompter.error(QString::fromStdString(error.what()));
+        secimAcik(true);
         return;
     }
     if (YerelServerAdiBul(m_services.prompter).isEmpty())
@@ -218,8 +219,14 @@ void TfAna::BayiSQLToTerminal()
             return;
         }
         const ModuleSetData &set = ModuleSet();
-        m_services.system.ProgramKapat(set.CompanySelectionClass);
-        m_services.system.ProgramKapat(set.PasswordDialogClass);
+        try {
+            m_services.system.ProgramKapat(set.CompanySelectionClass);
+            m_services.system.ProgramKapat(set.PasswordDialogClass);
+        } catch (const std::exception &error) {
+            m_services.prompter.error(QString::fromStdString(error.what()));
+            TheProcessControl().endNow(1);
+            return;
+        }
     }
     hide();
     modules.exec();
@@ -228,11 +235,9 @@ void TfAna::BayiSQLToTerminal()
 
 void TfAna::WebToBayiSQL()
 {
-    Prompter &prompter = m_services.prompter;
-    const std::unique_ptr<ModuleTables> tables = m_services.openLocalTables();
-    if (!tables)
+    const WebUpdate::Check check = m_webUpdate.Karsilastir();
+    if (check == WebUpdate::Check::NoConnection)
         return; // the program ends
-    const bool anyNewer = WebKarsilastir(*m_http, *tables, prompter);
 
     if (m_webWindow) {
         m_webWindow->hide();
@@ -240,9 +245,8 @@ void TfAna::WebToBayiSQL()
     }
     m_webWindow = new TfWeb(m_services, *this, *m_http);
     m_webWindow->listele();
-    if (!anyNewer) {
-        prompter.information(QStringLiteral("Herhangi bir güncelleme yok."));
-        TheProcessControl().endNow(0);
+    if (check != WebUpdate::Check::Newer) {
+        TheProcessControl().endNow(0); // after "Herhangi bir güncelleme yok."
         return;
     }
     hide();
@@ -272,12 +276,33 @@ void TfAna::closeEvent(QCloseEvent *event)
         && m_services.prompter.confirm(QStringLiteral("Programdan Çıkmak İstediğinizden Emin misiniz?"))
                != Prompter::Answer::Yes) {
         event->ignore();
-        if (isHidden())
-            show(); // a run hid the window: show it, so the user can end the program
+        if (isHidden()) { // a run hid the window: the user may choose again
+            secimAcik(true);
+            show();
+        }
         return;
     }
     event->accept();
     TheProcessControl().requestEnd();
+}
+
+void TfAna::secimAcik(bool open)
+{
+    for (QWidget *control : {static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_help),
+                             static_cast<QWidget *>(m_settings), static_cast<QWidget *>(m_web),
+                             static_cast<QWidget *>(m_bayi)})
+        control->setEnabled(open);
+    m_wait->setVisible(!open);
+    m_wait->raise();
+    if (open)
+        RunMark = 0;
+}
+
+void TfAna::bekleVazgecClick()
+{
+    if (!GuncellemedenVazgec(m_services.prompter))
+        return;
+    m_http->abort(); // the request waited for returns at once
 }
 
 } // namespace navirko::updater

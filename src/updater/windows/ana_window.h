@@ -1,5 +1,7 @@
 #pragma once
 // Main window of the updater: the choice of update source.
+#include "updater/web/web_update.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -38,6 +40,8 @@ public:
 
     // The main window's HTTP client of the web check.
     WebClient &http() { return *m_http; }
+    // The web update the web windows run.
+    WebUpdate &webUpdate() { return m_webUpdate; }
     // The web window of the latest web check, if any.
     TfWeb *webWindow() const;
 
@@ -51,6 +55,12 @@ protected:
 
 private:
     bool startupMode() const;
+    // The source choice usable (after a run the user did not end), or
+    // disabled under the waiting panel while a run starts.
+    void secimAcik(bool open);
+    // "&Vazgeç" of the waiting panel: the same question as the other windows';
+    // on Yes the pending request is cut off and the program ends.
+    void bekleVazgecClick();
 
     UpdaterServices &m_services;
     QRadioButton *m_bayi;
@@ -61,7 +71,9 @@ private:
     QPushButton *m_next;
     QLabel *m_version;
     QFrame *m_wait;
+    QPushButton *m_waitCancel;
     std::unique_ptr<WebClient> m_http;
+    WebUpdate m_webUpdate;
     QPointer<TfWeb> m_webWindow;
     bool m_startupCheckRan = false;
 };

@@ -1,12 +1,12 @@
 // Module window of the workstation installation.
 #include "updater/windows/moduller_window.h"
 
-#include "foundation/process_control.h"
 #include "foundation/prompter.h"
 #include "updater/terminal_install.h"
 #include "updater/updater_services.h"
 #include "updater/windows/module_check_list.h"
 #include "updater/windows/sonuc_window.h"
+#include "updater/windows/vazgec.h"
 #include "updater/windows/window_look.h"
 
 #include <QCoreApplication>
@@ -87,11 +87,7 @@ void TfModuller::bbtnileriClick()
 
 void TfModuller::bbtnVazgecClick()
 {
-    if (m_services.prompter.message(Prompter::Kind::Warning,
-                                    QStringLiteral("Güncelleme İşleminden Vazgeçmek İstediğinizden Emin misiniz?"),
-                                    Prompter::Buttons::YesNo)
-        == Prompter::Answer::Yes)
-        TheProcessControl().endNow(0);
+    GuncellemedenVazgec(m_services.prompter);
 }
 
 } // namespace navirko::updater

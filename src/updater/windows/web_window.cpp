@@ -1,18 +1,18 @@
 // Web window: newer modules, change notes, and the download run.
 #include "updater/windows/web_window.h"
 
-#include "foundation/process_control.h"
 #include "foundation/prompter.h"
 #include "ui/busy_cursor.h"
 #include "updater/module_set.h"
-#include "updater/module_tables.h"
 #include "updater/updater_services.h"
 #include "updater/web/change_notes.h"
 #include "updater/web/web_client.h"
 #include "updater/web/web_download.h"
+#include "updater/web/web_update.h"
 #include "updater/windows/aciklama_window.h"
 #include "updater/windows/ana_window.h"
 #include "updater/windows/module_check_list.h"
+#include "updater/windows/vazgec.h"
 #include "updater/windows/window_look.h"
 
 #include <QCoreApplication>
@@ -22,12 +22,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <climits>
 #include <exception>
-#include <optional>
 
 namespace navirko::updater {
 namespace {
@@ -155,45 +155,40 @@ void TfWeb::bbtnileriClick()
     feedback.current = [this](qint64 position, qint64 maximum) { setGauge(m_moduleGauge, position, maximum); };
     feedback.repaint = [] { QCoreApplication::processEvents(); };
 
-    std::unique_ptr<ModuleTables> store = m_services.openLocalTables();
-    if (!store)
-        return; // the program ends
-    std::optional<BusyCursor> busy(std::in_place);
-    WebDownloadRun run(*store, m_services.system, prompter, m_http.proxy(), feedback);
-    bool failed = false;
+    WebUpdate &update = m_ana.webUpdate();
     try {
-        run.Boyutla();
-        failed = run.Indir(m_ana.RunMark);
+        const BusyCursor busy;
+        update.Indir(m_ana.RunMark, feedback);
     } catch (const std::exception &error) {
-        busy.reset();
         prompter.error(QString::fromUtf8(error.what()));
         return; // only "&Vazgeç" is left
     }
-    busy.reset();
-    if (failed && IndirilemeyenlerleDevam(prompter)) {
-        prompter.reportLine(QStringLiteral("__clear_all")); // empties and hides the log
-        m_ana.WebToBayiSQL();                               // a fresh comparison in a new window
+    if (update.Devam() == WebUpdate::Next::Again) {
+        m_ana.WebToBayiSQL(); // a fresh comparison in a new window
         return;
     }
     m_status->setText(QStringLiteral("Yükleme İşlemi Tamamlandı. İleri Tıklayınız..."));
-    store.reset();
-    close();
+    hide(); // not close(): closing the window stands for "&Vazgeç"
     m_ana.BayiSQLToTerminal();
 }
 
 void TfWeb::bbtnVazgecClick()
 {
-    if (m_services.prompter.message(Prompter::Kind::Warning,
-                                    QStringLiteral("Güncelleme İşleminden Vazgeçmek İstediğinizden Emin misiniz?"),
-                                    Prompter::Buttons::YesNo)
-        == Prompter::Answer::Yes)
-        TheProcessControl().endNow(0);
+    GuncellemedenVazgec(m_services.prompter);
+}
+
+void TfWeb::reject()
+{
+    bbtnVazgecClick(); // Esc and the window system's close: the program never runs on without a window
 }
 
 void TfWeb::bbtnDetayClick()
 {
     auto *details = new TfAciklama(m_services.prompter, this);
     {
+        // Only "&Vazgeç" answers while the notes are fetched.
+        const QSignalBlocker noNext(m_next);
+        const QSignalBlocker noDetails(m_details);
         const BusyCursor busy;
         const ModuleSetData &set = ModuleSet();
         for (int i = 0; i < set.ModuleCount; ++i)

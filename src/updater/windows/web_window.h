@@ -30,6 +30,9 @@ public:
     void bbtnDetayClick();
     void GuncellemeDetayYaz(TfAciklama &details, const QString &module, const QString &version);
 
+    // Esc and the window system's close ask as "&Vazgeç" does.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
