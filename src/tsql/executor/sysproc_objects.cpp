@@ -1,4 +1,4 @@
-// sp_rename (table, column, index), sp_helptext, sp_indexes_rowset and
+// sp_rename (table, constraint, column, index), sp_helptext, sp_indexes_rowset and
 // sp_who: objects of the current database and the server's sessions.
 #include "tsql/executor/system_procedure_runners.h"
 
@@ -93,6 +93,10 @@ void renameObject(ExecContext &context, const QStringList &parts, const QString 
             connection.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
                                 .arg(table.sqliteName(), storage::quoteName(newName)));
         }
+        // A key constraint and its index share the name.
+        if (object->xtype == QLatin1String("PK") || object->xtype == QLatin1String("UQ"))
+            updateName(context, QStringLiteral("nv_indexes"), QStringLiteral("constraint_id = ?3"), newName,
+                       {object->id});
         updateName(context, QStringLiteral("nv_objects"), QStringLiteral("id = ?3"), newName, {object->id});
     });
 }

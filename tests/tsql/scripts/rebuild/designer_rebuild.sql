@@ -68,3 +68,12 @@ SELECT name FROM sysobjects WHERE parent_obj = OBJECT_ID('STOK') ORDER BY name
 GO
 INSERT INTO dbo.STOK (KOD) VALUES ('A1')
 GO
+-- case rebuild-2: sp_rename of a key constraint renames its index, and of a default constraint the object
+CREATE TABLE dbo.Tmp_CARI (ID int NOT NULL CONSTRAINT PK_Tmp_CARI PRIMARY KEY, A int NULL CONSTRAINT DF_Tmp_CARI_A DEFAULT ((0)))
+GO
+EXECUTE sp_rename N'dbo.PK_Tmp_CARI', N'PK_CARI', 'OBJECT'
+EXECUTE sp_rename N'dbo.DF_Tmp_CARI_A', N'DF_CARI_A', 'OBJECT'
+EXECUTE sp_rename N'dbo.Tmp_CARI', N'CARI', 'OBJECT'
+SELECT name FROM sysobjects WHERE parent_obj = OBJECT_ID('CARI') ORDER BY name
+SELECT name FROM sysindexes WHERE id = OBJECT_ID('CARI') AND indid > 0
+GO
