@@ -67,6 +67,11 @@ TEST(UnrarBuiltArchives, LinkEntriesAreRefusedByTestAndExtract)
         {"a chain of links out of the folder",
          "[Entry('b', b'.', attr=0o120777), Entry('x', b'b/b/b/../../../etc/hostname', attr=0o120777)]",
          "host=HOST_UNIX", false, {"Navirko.ini 7b9b56a49842f90d111e489673b32d1a"}},
+        {"RAR 5: a hard link and a symbolic link",
+         "[Entry('a.txt', b'hello'), Entry('h.txt', redirect=(REDIR_HARDLINK, 'a.txt')),"
+         " Entry('s', redirect=(REDIR_UNIX_SYMLINK, '../../etc/hostname'))]",
+         "rar5=True", false,
+         {"Navirko.ini 7b9b56a49842f90d111e489673b32d1a", "a.txt 5d41402abc4b2a76b9719d911017c592"}},
         {"a link over the settings file",
          "[Entry('Navirko.ini', b'b/../victim.ini', attr=0o120777), Entry('b', b'.', attr=0o120777)]",
          "host=HOST_UNIX", false, {"Navirko.ini 7b9b56a49842f90d111e489673b32d1a"}},
