@@ -4,6 +4,7 @@
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tsql::runtime {
@@ -44,6 +45,15 @@ qint64 Call::integer(int i) const
         if (const auto v = numbers::parseInteger(t))
             return *v;
         throw errors::conversionFailed(QStringLiteral("varchar"), t, QStringLiteral("int"));
+    }
+    case SQLITE_BLOB: {
+        // A binary value counts as the big-endian number of its last eight bytes (NCHAR(0x011F)).
+        const auto *bytes = static_cast<const unsigned char *>(sqlite3_value_blob(m_argv[i]));
+        const int size = sqlite3_value_bytes(m_argv[i]);
+        quint64 value = 0;
+        for (int b = std::max(0, size - 8); b < size; ++b)
+            value = (value << 8) | bytes[b];
+        return static_cast<qint64>(value);
     }
     default: return 0;
     }
