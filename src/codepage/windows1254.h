@@ -2,14 +2,12 @@
 // by the settings file (foundation) and the varchar bytes of the T-SQL engine.
 #pragma once
 
-#include <array>
-#include <optional>
+#include "codepage/single_byte.h"
 
 namespace windows1254 {
 
-// The seven bytes the code page leaves unassigned hold the C1 control of the
-// same value, so that every byte survives a round trip.
-inline constexpr std::array<char16_t, 256> kCharacters = {
+// The seven bytes the code page leaves unassigned hold their C1 control.
+inline constexpr codepage::SingleByteTable kCharacters = {
     0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,  // 00
     0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,  // 08
     0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x0016, 0x0017,  // 10
@@ -47,20 +45,12 @@ inline constexpr std::array<char16_t, 256> kCharacters = {
 // 0x81, 0x8D, 0x8E, 0x8F, 0x90, 0x9D, 0x9E: no character of their own.
 constexpr bool isUnassigned(unsigned char byte)
 {
-    return byte >= 0x80 && byte < 0xA0 && kCharacters[byte] == byte;
+    return codepage::isUnassigned(kCharacters, byte);
 }
 
-// The byte that holds c (an unassigned byte for its C1 control), or nothing
-// when the code page lacks c.
 constexpr std::optional<unsigned char> byteOf(char16_t c)
 {
-    if (c < 0x80)
-        return static_cast<unsigned char>(c);
-    for (int byte = 0x80; byte < 0x100; ++byte) {
-        if (kCharacters[byte] == c)
-            return static_cast<unsigned char>(byte);
-    }
-    return std::nullopt;
+    return codepage::byteOf(kCharacters, c);
 }
 
 } // namespace windows1254

@@ -16,16 +16,8 @@ QString FromCodePage1254(const QByteArray &bytes)
 
 QByteArray ToCodePage1254(const QString &text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        const auto byte = c.isSurrogate() ? std::nullopt : windows1254::byteOf(c.unicode());
-        bytes.append(static_cast<char>(byte.value_or('?')));
-    }
-    return bytes;
+    return QByteArray::fromStdString(codepage::encode(
+        windows1254::kCharacters, {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size())}));
 }
 
 } // namespace navirko
