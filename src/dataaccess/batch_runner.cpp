@@ -2,6 +2,7 @@
 #include "dataaccess/batch_runner.h"
 
 #include "dataaccess/connection.h"
+#include "dataaccess/query_watchdog.h"
 #include "tsql/driver/register_driver.h"
 
 #include <QSqlError>
@@ -44,15 +45,37 @@ tsql::OutputItem errorOf(const QSqlError &error)
     return item;
 }
 
+// The cancel the watchdog caused ends the output as the timeout it was.
+void reportTimeout(tsql::BatchOutput &output)
+{
+    constexpr int kQueryCancelled = 3617;
+    if (output.items.empty() || output.items.back().kind != tsql::OutputItem::Kind::Message
+        || output.items.back().message.number != kQueryCancelled)
+        return;
+    tsql::ServerMessage &message = output.items.back().message;
+    message = {0, 11, 0, 0, {}, QStringLiteral("Query timeout expired")};
+}
+
 } // namespace
 
-tsql::BatchOutput runBatch(Connection &connection, const QString &batch)
+tsql::BatchOutput runBatch(Connection &connection, const QString &batch, int timeoutSeconds)
 {
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
-    const bool ok = query.exec(batch);
-    if (const tsql::BatchOutput *output = tsql::batchOutputOf(query))
-        return *output;
+    bool ok = false;
+    bool timedOut = false;
+    {
+        QueryWatchdog watchdog(connection.isEmbedded() ? connection.database().driver() : nullptr,
+                               connection.isEmbedded() ? timeoutSeconds : 0);
+        ok = query.exec(batch);
+        timedOut = watchdog.fired();
+    }
+    if (const tsql::BatchOutput *embedded = tsql::batchOutputOf(query)) {
+        tsql::BatchOutput output = *embedded;
+        if (timedOut)
+            reportTimeout(output);
+        return output;
+    }
 
     tsql::BatchOutput output;
     if (!ok) {

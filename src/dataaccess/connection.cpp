@@ -58,6 +58,12 @@ void Connection::open(const ConnectionSettings &settings)
         // The login is in the connection string, braced; QODBC would append it unbraced.
         db.setDatabaseName(odbcConnectionString(driver, settings.server, settings.database,
                                                 settings.user, settings.password));
+        QStringList options;
+        if (settings.loginTimeoutSeconds > 0)
+            options << QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(settings.loginTimeoutSeconds);
+        if (settings.queryTimeoutSeconds > 0)
+            options << QStringLiteral("SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(settings.queryTimeoutSeconds);
+        db.setConnectOptions(options.join(u';'));
     }
     if (!db.open())
         throw DataAccessError(db.lastError());

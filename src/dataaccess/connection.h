@@ -14,6 +14,10 @@ struct ConnectionSettings {
     QString user;
     QString password;
     QString programFolder; // base of embedded data folders; empty: the program's folder
+    // SQL Server only (0: the driver's default): seconds to wait for the
+    // login, and for any request on the connection.
+    int loginTimeoutSeconds = 0;
+    int queryTimeoutSeconds = 0;
     // Embedded only, used when the data folder is created by this connect:
     QString newFolderSaPassword;
     int newFolderServerVersion = 16;

@@ -9,8 +9,15 @@ namespace dataaccess {
 
 namespace {
 
-// Count of a separator line, or 0 when the line is not one.
-int separatorCount(const QString &line)
+void addBatch(std::vector<ScriptBatch> &batches, const QString &text, int repeat)
+{
+    if (!text.trimmed().isEmpty())
+        batches.push_back({text, repeat});
+}
+
+} // namespace
+
+int goSeparatorCount(const QString &line)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*go(?:\\s+(\\d+))?\\s*(?:--.*)?$"),
                                        QRegularExpression::CaseInsensitiveOption);
@@ -19,14 +26,6 @@ int separatorCount(const QString &line)
         return 0;
     return match.captured(1).isEmpty() ? 1 : match.captured(1).toInt();
 }
-
-void addBatch(std::vector<ScriptBatch> &batches, const QString &text, int repeat)
-{
-    if (!text.trimmed().isEmpty())
-        batches.push_back({text, repeat});
-}
-
-} // namespace
 
 std::vector<ScriptBatch> splitGoBatches(const QString &script)
 {
@@ -45,7 +44,7 @@ std::vector<ScriptBatch> splitGoBatches(const QString &script)
         while (first < lineEnd && script.at(first).isSpace())
             ++first;
         const bool inCode = first < lineEnd && classes[static_cast<size_t>(first)] == SqlCharClass::Code;
-        const int count = inCode ? separatorCount(line) : 0;
+        const int count = inCode ? goSeparatorCount(line) : 0;
         if (count > 0) {
             addBatch(batches, script.mid(batchStart, lineStart - batchStart), count);
             batchStart = lineEnd + 1;

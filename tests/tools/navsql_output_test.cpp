@@ -106,17 +106,32 @@ TEST(NavsqlOptions, ArgumentsAndRefusals)
 {
     navsql::ShellOptions o;
     QString error;
-    ASSERT_TRUE(navsql::parseShellOptions({"-S", "embedded:x", "-U", "NAVIRKO", "-P", "p", "-d", "FIRMA", "-Q",
-                                           "select 1", "-b", "--sa-password", "s", "--server-version", "8"},
-                                          &o, &error));
+    ASSERT_TRUE(navsql::parseShellOptions(
+        {"-S", "embedded:x", "-U", "NAVIRKO", "-P", "p", "-d", "FIRMA", "-i", "a.sql,b.sql", "-b", "--sa-password",
+         "s", "--server-version", "8", "-h", "-1", "-W", "-s", ";", "-o", "out.txt", "-v", "A=1", "b", "=", "iki kelime", "D", "=4",
+         "-i", "c.sql", "-v", "C=x=y", "-I", "-f", "i:1254,o:65001", "-l", "30", "-t", "0"},
+        &o, &error))
+        << error.toStdString();
     EXPECT_EQ(o.server, "embedded:x");
     EXPECT_EQ(o.user, "NAVIRKO");
     EXPECT_EQ(o.password, "p");
+    EXPECT_TRUE(o.passwordGiven);
     EXPECT_EQ(o.database, "FIRMA");
-    EXPECT_EQ(o.query, "select 1");
+    EXPECT_EQ(o.inputFiles, QStringList({"a.sql", "b.sql", "c.sql"}));
     EXPECT_TRUE(o.exitOnError);
     EXPECT_EQ(o.saPassword, "s");
     EXPECT_EQ(o.serverVersion, 8);
+    EXPECT_EQ(o.headers, -1);
+    EXPECT_TRUE(o.trimSpaces);
+    EXPECT_EQ(o.separator, ";");
+    EXPECT_EQ(o.outputFile, "out.txt");
+    const QList<QPair<QString, QString>> variables = {{"A", "1"}, {"b", "iki kelime"}, {"D", "4"}, {"C", "x=y"}};
+    EXPECT_EQ(o.variables, variables);
+    EXPECT_TRUE(o.quotedIdentifier);
+    EXPECT_EQ(o.inputCodePage, 1254);
+    EXPECT_EQ(o.outputCodePage, 65001);
+    EXPECT_EQ(o.loginTimeout, 30);
+    EXPECT_EQ(o.queryTimeout, 0);
 
     const QStringList refused[] = {
         {"-Q", "select 1"},                              // no server
@@ -125,6 +140,18 @@ TEST(NavsqlOptions, ArgumentsAndRefusals)
         {"-S", "x", "-Q"},                               // missing value
         {"-S", "x", "-Q", "a", "--server-version", "z"}, // not a number
         {"-S", "x", "-Q", "a", "-x"},                    // unknown
+        {"-S", "x", "-Q", "a", "-h"},                    // -h is no longer help
+        {"-S", "x", "-Q", "a", "-h", "0"},
+        {"-S", "x", "-Q", "a", "-h", "-2"},
+        {"-S", "x", "-Q", "a", "-s", "ab"},
+        {"-S", "x", "-Q", "a", "-s", ""},
+        {"-S", "x", "-Q", "a", "-v", "noequals"},
+        {"-S", "x", "-Q", "a", "-v", "a b=1"},
+        {"-S", "x", "-Q", "a", "-f", "1250"},
+        {"-S", "x", "-Q", "a", "-f", "i:1254,i:1252"},
+        {"-S", "x", "-Q", "a", "-l", "65535"},
+        {"-S", "x", "-Q", "a", "-t", "-1"},
+        {"-S", "x", "-i", "a.sql,"},
     };
     for (const auto &args : refused) {
         SCOPED_TRACE(args.join(' ').toStdString());

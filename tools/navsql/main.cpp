@@ -2,6 +2,7 @@
 #include "navsql/shell/shell.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 int main(int argc, char **argv)
 {
@@ -12,11 +13,16 @@ int main(int argc, char **argv)
     QString error;
     if (!navsql::parseShellOptions(app.arguments().mid(1), &options, &error)) {
         err << "navsql: " << error << "\n\n" << navsql::shellUsage();
-        return 1;
+        return 2;
     }
     if (options.help) {
         out << navsql::shellUsage();
         return 0;
     }
-    return navsql::runShell(options, QCoreApplication::applicationDirPath(), out, err);
+    QFile standardOutput;
+    if (!standardOutput.open(stdout, QIODevice::WriteOnly)) {
+        err << "navsql: cannot write to standard output: " << standardOutput.errorString() << '\n';
+        return 1;
+    }
+    return navsql::runShell(options, QCoreApplication::applicationDirPath(), standardOutput, err);
 }

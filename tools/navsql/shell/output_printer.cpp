@@ -28,6 +28,36 @@ int fixedScale(const tsql::OutputColumn &column)
     }
 }
 
+QString cell(QString text, const PrintOptions &options)
+{
+    if (options.trimSpaces) {
+        qsizetype end = text.size();
+        while (end > 0 && text.at(end - 1) == u' ')
+            --end;
+        text.truncate(end);
+    }
+    return text;
+}
+
+void printRows(const tsql::ResultSet &rows, QTextStream &out, const PrintOptions &options)
+{
+    QStringList line;
+    for (const auto &column : rows.columns)
+        line << cell(column.name, options);
+    const QString header = line.join(options.separator);
+    if (options.headers >= 0)
+        out << header << '\n';
+    for (size_t r = 0; r < rows.rows.size(); ++r) {
+        if (options.headers > 0 && r > 0 && r % static_cast<size_t>(options.headers) == 0)
+            out << header << '\n';
+        const auto &row = rows.rows[r];
+        line.clear();
+        for (size_t c = 0; c < row.size(); ++c)
+            line << cell(formatValue(rows.columns[c], row[c]), options);
+        out << line.join(options.separator) << '\n';
+    }
+}
+
 void printMessage(const tsql::ServerMessage &message, QTextStream &out)
 {
     if (!message.isError()) {
@@ -64,23 +94,13 @@ QString formatValue(const tsql::OutputColumn &column, const QVariant &value)
     }
 }
 
-void printBatchOutput(const tsql::BatchOutput &output, QTextStream &out)
+void printBatchOutput(const tsql::BatchOutput &output, QTextStream &out, const PrintOptions &options)
 {
     for (const auto &item : output.items) {
         switch (item.kind) {
-        case tsql::OutputItem::Kind::Rows: {
-            QStringList line;
-            for (const auto &column : item.rows.columns)
-                line << column.name;
-            out << line.join(u'\t') << '\n';
-            for (const auto &row : item.rows.rows) {
-                line.clear();
-                for (size_t c = 0; c < row.size(); ++c)
-                    line << formatValue(item.rows.columns[c], row[c]);
-                out << line.join(u'\t') << '\n';
-            }
+        case tsql::OutputItem::Kind::Rows:
+            printRows(item.rows, out, options);
             break;
-        }
         case tsql::OutputItem::Kind::RowsAffected:
             out << rowsAffectedLine(item.rowsAffected) << '\n';
             break;

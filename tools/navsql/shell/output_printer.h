@@ -7,7 +7,13 @@
 
 namespace navsql {
 
-void printBatchOutput(const tsql::BatchOutput &output, QTextStream &out);
+struct PrintOptions {
+    int headers = 0;             // rows between column-name lines; 0: once per result set, -1: never
+    bool trimSpaces = false;     // trailing spaces off every value and column name
+    QChar separator = u'\t';
+};
+
+void printBatchOutput(const tsql::BatchOutput &output, QTextStream &out, const PrintOptions &options = {});
 
 // One value as the shell shows it (NULL, dates, binary, fixed-scale numbers).
 QString formatValue(const tsql::OutputColumn &column, const QVariant &value);
