@@ -41,7 +41,7 @@ TEST_F(NavsqlRun, ScriptsInEachCodePageStoreTheirLetters)
     };
     const Case cases[] = {
         {"UTF-8 by default", script(turkish.toUtf8()), {}, turkishOut},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF" + script(turkish.toUtf8()), {"-f", "1254"}, turkishOut},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + script(turkish.toUtf8()), {"-f", "i:1254"}, turkishOut},
         {"-f 1254,65001", script("\xD0\xDC\xDE\xDD\xD6\xC7 \xF0\xFC\xFE\xFD\xF6\xE7"), {"-f", "1254,65001"}, turkishOut},
         {"-f i:1254", script("\xD0\xDC\xDE\xDD\xD6\xC7 \xF0\xFC\xFE\xFD\xF6\xE7"), {"-f", "i:1254"}, turkishOut},
         {"-f i:1252", script("\xD1" "and\xFA \x8Ei\x9E" "ek \x80"), {"-f", "i:1252"}, "S\tL\n" + western + "\t13\n"},

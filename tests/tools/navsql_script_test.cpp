@@ -34,7 +34,7 @@ TEST_F(NavsqlRun, AVariableSetNowhereStopsTheRunNamingTheLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const NavsqlResult r = run({"-S", server(), "-Q", c.script}, {{"SQLCMDPASSWORD", "Gizli1"}});
+        const NavsqlResult r = run({"-S", server(), "-P", "", "-Q", c.script}, {{"SQLCMDPASSWORD", "Gizli1"}});
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.out, "A\n1\n(1 row affected)\n");
         EXPECT_TRUE(r.err.contains(QString("line %1: '%2' scripting variable not defined.")

@@ -5,7 +5,6 @@
 #include "codepage/windows1254.h"
 
 #include <QList>
-#include <QStringDecoder>
 
 namespace navsql {
 
@@ -28,22 +27,18 @@ QString invalidLine(int line, const QString &encoding)
     return QStringLiteral("line %1 is not valid %2 text").arg(line).arg(encoding);
 }
 
+// Valid UTF-8 is exactly what its decoded text encodes back to; anything
+// else decodes to replacement characters that do not.
 bool decodeUtf8(const QByteArray &bytes, QString *text, QString *error)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    *text = decoder(bytes);
-    if (!decoder.hasError())
+    *text = QString::fromUtf8(bytes);
+    if (text->toUtf8() == bytes)
         return true;
     const QList<QByteArray> lines = bytes.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringDecoder lineDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        lineDecoder(lines[i]);
-        if (lineDecoder.hasError()) {
-            *error = invalidLine(static_cast<int>(i + 1), QStringLiteral("UTF-8 (code page 65001)"));
-            return false;
-        }
-    }
-    *error = invalidLine(static_cast<int>(lines.size()), QStringLiteral("UTF-8 (code page 65001)"));
+    qsizetype line = 0;
+    while (line + 1 < lines.size() && QString::fromUtf8(lines[line]).toUtf8() == lines[line])
+        ++line;
+    *error = invalidLine(static_cast<int>(line + 1), QStringLiteral("UTF-8 (code page 65001)"));
     return false;
 }
 
