@@ -76,6 +76,9 @@ QString alignForComparison(const Fragment &value, const Fragment &other)
 {
     if (other.type.isDateTime() && !value.type.isDateTime() && value.type.isCharacter())
         return QStringLiteral("t_cast(%1, 'datetime')").arg(value.sql);
+    // Text against an integer is converted to it: 'abc' = 5 fails with 245.
+    if (other.type.isInteger() && value.type.isCharacter())
+        return QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, other.type.typeSpec(), value.type.typeSpec());
     return QStringLiteral("(%1)").arg(value.sql);
 }
 
