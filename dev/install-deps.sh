@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev libarchive-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc-dev tdsodbc
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core qt6-translations-l10n
   python3
 )
 missing=()

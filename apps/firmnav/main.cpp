@@ -6,12 +6,14 @@
 #include "foundation/edition.h"
 #include "platform/window_class_processes.h"
 #include "ui/screenshot.h"
+#include "ui/turkish_language.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    navirko::UseTurkishLanguage(app);
     navirko::SelectEdition(10);
     navirko::TFormBakimFirm FormBakimFirm;
     // The update window lives hidden for the whole run.

@@ -1,5 +1,6 @@
 // GuncelNAV: the module updater of every workstation.
 #include "ui/screenshot.h"
+#include "ui/turkish_language.h"
 #include "updater/module_set.h"
 #include "updater/sql_module_tables.h"
 #include "updater/system_terminal.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     using namespace navirko::updater;
 
     QApplication app(argc, argv);
+    navirko::UseTurkishLanguage(app);
     InitModuleSet(QStringLiteral("OEM"));
     UpdaterPrompter prompter;
     SystemTerminal system;

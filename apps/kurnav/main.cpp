@@ -2,12 +2,14 @@
 #include "foundation/edition.h"
 #include "installer/firma_db_window.h"
 #include "ui/screenshot.h"
+#include "ui/turkish_language.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    navirko::UseTurkishLanguage(app);
     navirko::SelectEdition(10);
     navirko::TFFirmaDB FFirmaDB;
     FFirmaDB.show();

@@ -260,7 +260,8 @@ CREATE TABLE [dbo].[KURDEGER] (
 ) ON [PRIMARY]
 
 CREATE TABLE [dbo].[MARKALAR] (
-	[MARKA] [varchar] (20) NOT NULL
+	[MARKA_KOD] [varchar] (20) NOT NULL ,
+	[URETICI] [varchar] (40) NULL
 ) ON [PRIMARY]
 
 CREATE TABLE [dbo].[MBILGFRM] (
@@ -281,6 +282,8 @@ CREATE TABLE [dbo].[MODEL] (
 	[ARC_MODEL_KODU] [varchar] (15) NOT NULL ,
 	[ARC_MODEL_ADI] [varchar] (40) NULL ,
 	[MARKA] [varchar] (20) NULL ,
+	[MODEL] [varchar] (15) NULL ,
+	[MOTOR_HACIM] [int] NULL ,
 	[MOTOR_GUC] [varchar] (10) NULL ,
 	[SILINDIR] [smallint] NULL ,
 	[KASA_TIP] [varchar] (15) NULL ,
@@ -314,7 +317,8 @@ CREATE TABLE [dbo].[MODELAKS] (
 
 CREATE TABLE [dbo].[MODELKOD] (
 	[MODEL_KOD] [varchar] (15) NOT NULL ,
-	[ADI] [varchar] (40) NULL
+	[MODEL_AD] [varchar] (40) NULL ,
+	[ISCILIK_KOD] [varchar] (15) NULL
 ) ON [PRIMARY]
 
 CREATE TABLE [dbo].[MODELRNK] (

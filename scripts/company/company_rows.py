@@ -103,11 +103,16 @@ KOOR = [
     (2, "Courier New", 10, 80, 72, 9, 5, 9, 60, 11, 60, 13, 5, 15, 5, 22, 5),
 ]
 
+# Brand code and maker; the codes are those of the brand and model import.
 MARKALAR = [
-    "ALFA ROMEO", "AUDI", "BMW", "CHERY", "CHEVROLET", "CHRYSLER", "CITROEN", "DACIA", "DAEWOO", "DAIHATSU",
-    "DODGE", "FIAT", "FORD", "HONDA", "HYUNDAI", "ISUZU", "IVECO", "JAGUAR", "JEEP", "KIA", "LADA", "LAND ROVER",
-    "MAZDA", "MERCEDES-BENZ", "MINI", "MITSUBISHI", "NISSAN", "OPEL", "PEUGEOT", "PORSCHE", "RENAULT", "SEAT",
-    "SKODA", "SUZUKI", "TOYOTA", "VOLKSWAGEN",
+    ("ALFAROMEO", "ALFA ROMEO"), ("AUDI", "AUDI"), ("BMW", "BMW"), ("CHERY", "CHERY"), ("CHEVROLET", "CHEVROLET"),
+    ("CHRYSLER", "CHRYSLER"), ("CITROEN", "CITROEN"), ("DACIA", "DACIA"), ("DAEWOO", "DAEWOO"),
+    ("DAIHATSU", "DAIHATSU"), ("DODGE", "DODGE"), ("FIAT", "FIAT"), ("FORD", "FORD"), ("HONDA", "HONDA"),
+    ("HYUNDAI", "HYUNDAI"), ("ISUZU", "ISUZU"), ("IVECO", "IVECO"), ("JAGUAR", "JAGUAR"), ("JEEP", "JEEP"),
+    ("KIA", "KIA"), ("LADA", "LADA"), ("LANDROVER", "LAND ROVER"), ("MAZDA", "MAZDA"),
+    ("MERCEDES", "MERCEDES-BENZ"), ("MINI", "MINI"), ("MITSUBISHI", "MITSUBISHI"), ("NISSAN", "NISSAN"),
+    ("OPEL", "OPEL"), ("PEUGEOT", "PEUGEOT"), ("PORSCHE", "PORSCHE"), ("RENAULT", "RENAULT"), ("SEAT", "SEAT"),
+    ("SKODA", "SKODA"), ("SUZUKI", "SUZUKI"), ("TOYOTA", "TOYOTA"), ("VW", "VOLKSWAGEN"),
 ]
 assert len(MARKALAR) == 36
 

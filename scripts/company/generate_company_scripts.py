@@ -225,7 +225,7 @@ def data_scripts(data_dir, out_dir):
         "%s_%s" % (f, p) for f in ("CARI", "TARIH", "BELGE", "ADRES", "VERGI", "YAZI") for p in "SU"]
     for table in ("KOORAFAT", "KOORBYN", "KOORBYN2", "KOORFAT", "KOORIE", "KORPARF"):
         text += inserts(table, koor_columns, rows.KOOR) + "\n"
-    text += inserts("MARKALAR", ["MARKA"], [(m,) for m in rows.MARKALAR]) + "\n"
+    text += inserts("MARKALAR", ["MARKA_KOD", "URETICI"], rows.MARKALAR) + "\n"
     for table in rows.COUNTERS:
         if table == "NEWSATIS":
             text += inserts(table, ["YENINO", "FATNO"], [(1, 1)])

@@ -3,6 +3,7 @@
 
 #include "dataaccess/data_access_error.h"
 #include "dataaccess/odbc_connection_string.h"
+#include "tsql/driver/connect_options.h"
 #include "tsql/driver/data_folder.h"
 #include "tsql/driver/register_driver.h"
 
@@ -41,11 +42,11 @@ void Connection::open(const ConnectionSettings &settings)
         tsql::registerQtDriver();
         db = QSqlDatabase::addDatabase(tsql::qtDriverName, m_name);
         db.setDatabaseName(settings.server);
-        QString options = QStringLiteral("DATABASE=") + settings.database;
+        QString options = QStringLiteral("DATABASE=") + tsql::quoteConnectOptionValue(settings.database);
         if (!settings.programFolder.isEmpty())
-            options += QStringLiteral(";PROGRAM_DIR=") + settings.programFolder;
+            options += QStringLiteral(";PROGRAM_DIR=") + tsql::quoteConnectOptionValue(settings.programFolder);
         if (!settings.newFolderSaPassword.isEmpty())
-            options += QStringLiteral(";SA_PASSWORD=") + settings.newFolderSaPassword;
+            options += QStringLiteral(";SA_PASSWORD=") + tsql::quoteConnectOptionValue(settings.newFolderSaPassword);
         options += QStringLiteral(";SERVER_VERSION=%1").arg(settings.newFolderServerVersion);
         db.setConnectOptions(options);
         db.setUserName(settings.user);

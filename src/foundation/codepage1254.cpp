@@ -20,4 +20,9 @@ QByteArray ToCodePage1254(const QString &text)
         windows1254::kCharacters, {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size())}));
 }
 
+bool FitsCodePage1254(const QString &text)
+{
+    return FromCodePage1254(ToCodePage1254(text)) == text;
+}
+
 } // namespace navirko

@@ -14,4 +14,7 @@ QString FromCodePage1254(const QByteArray &bytes);
 // character and becomes one '?'.
 QByteArray ToCodePage1254(const QString &text);
 
+// Every character of text has a byte in the code page.
+bool FitsCodePage1254(const QString &text);
+
 } // namespace navirko

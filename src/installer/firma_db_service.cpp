@@ -4,6 +4,7 @@
 #include "dataaccess/data_access_error.h"
 #include "dataaccess/statement.h"
 #include "foundation/app_context.h"
+#include "foundation/codepage1254.h"
 #include "foundation/edition.h"
 #include "foundation/login_provisioning.h"
 #include "foundation/prompter.h"
@@ -11,6 +12,8 @@
 #include "installer/firma_db_statements.h"
 
 #include <QDebug>
+
+#include <stdexcept>
 
 namespace navirko {
 
@@ -29,6 +32,15 @@ void RunIgnoringErrors(const char *step, dataaccess::Statement &statement)
     }
 }
 
+// Navirko.ini keeps the password in Windows-1254: one it cannot hold would
+// be stored as '?' and no later login would match.
+void RefuseUnstorablePassword(const QString &password)
+{
+    if (!FitsCodePage1254(password))
+        throw std::invalid_argument("Şifre Türkçe Windows karakter kümesinde (1254) olmayan bir karakter içeriyor; "
+                                    "başka bir şifre giriniz.");
+}
+
 } // namespace
 
 FirmaDBService::FirmaDBService(Prompter &prompter) : m_prompter(prompter) {}
@@ -45,6 +57,7 @@ std::optional<FirmaDBService::ConnectionFields> FirmaDBService::readSettings()
 
 void FirmaDBService::connectServer(const ConnectionFields &fields)
 {
+    RefuseUnstorablePassword(fields.password);
     dbFirma.close();
     dataaccess::ConnectionSettings settings;
     settings.server = fields.server;
@@ -102,6 +115,7 @@ void FirmaDBService::saveSettings(const QString &user, const QString &password)
         m_prompter.reportLine(QStringLiteral("Önce Server Bağlantısı yapılmalı!"));
         return;
     }
+    RefuseUnstorablePassword(password);
     WriteServerSettings(ServerName, user, password);
     m_prompter.reportLine(QStringLiteral("Server Bağlantı parametresi kaydedildi"));
 }

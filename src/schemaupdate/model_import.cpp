@@ -32,9 +32,10 @@ bool UpdateRun::importModels(bool companyChosen)
 
     report.step();
     try {
-        m_engine.parsescript(UpdateScript(QStringLiteral("QDataAktar")));
+        m_failed = m_engine.parsescript(UpdateScript(QStringLiteral("QDataAktar"))) > 0;
     } catch (const std::exception &e) {
         report.line(QStringLiteral("Hata :") + ErrorText(e));
+        m_failed = true;
         return false;
     }
     report.fill();

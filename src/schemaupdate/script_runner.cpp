@@ -5,8 +5,9 @@
 
 namespace navirko {
 
-void UpdateEngine::parsescript(const QString &script)
+int UpdateEngine::parsescript(const QString &script)
 {
+    int failed = 0;
     dataaccess::Statement Query1(Database1);
     for (const QString &batch : SplitScriptBatches(script)) {
         try {
@@ -14,8 +15,10 @@ void UpdateEngine::parsescript(const QString &script)
             Query1.execute();
         } catch (const std::exception &e) {
             m_report.line(QStringLiteral("Hata : ") + ErrorText(e));
+            ++failed;
         }
     }
+    return failed;
 }
 
 } // namespace navirko

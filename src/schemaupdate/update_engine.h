@@ -40,8 +40,8 @@ public:
 
     // Runs the script's batches (separated by GO lines) on Database1; a
     // failing batch adds "Hata : " + its error to the report and the next
-    // batch runs.
-    void parsescript(const QString &script);
+    // batch runs. Returns the number of batches that failed.
+    int parsescript(const QString &script);
 
     // Adds column AlanAdi of type TipiAlan to company table AdiTable unless
     // present; reports a missing table or a failed addition. Errors of the

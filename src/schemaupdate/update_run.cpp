@@ -6,6 +6,7 @@
 #include "foundation/process_control.h"
 #include "foundation/prompter.h"
 #include "foundation/server_settings.h"
+#include "schemaupdate/creation_marker.h"
 #include "schemaupdate/debug_log.h"
 #include "schemaupdate/update_engine.h"
 
@@ -89,12 +90,20 @@ bool UpdateRun::updateCompany(UpdateSteps steps)
     if (database.isEmpty()) {
         report.line(company.text(QStringLiteral("FIRMA_ADI")) + u'-' + company.text(QStringLiteral("YILI"))
                     + QStringLiteral(" Aliase Adı ve Database Adı bulunamadı."));
+        m_failed = true;
         return true;
     }
     try {
         m_engine.openCompany(database);
+        if (CreationStateOf(m_engine.Database1) == CompanyCreationState::Unfinished) {
+            report.line(database + QStringLiteral(" veritabanının oluşturulması yarım kalmış; güncellenmedi. Firmayı "
+                                                  "yeniden oluşturun."));
+            m_failed = true;
+            return true;
+        }
     } catch (const std::exception &e) {
         report.line(database + QStringLiteral(" veritabanı açılamadı :") + ErrorText(e));
+        m_failed = true;
         return true;
     }
 
@@ -116,6 +125,7 @@ bool UpdateRun::updateCompany(UpdateSteps steps)
         report.line(database + QStringLiteral(" Adlı Database Güncellendi."));
     } catch (const std::exception &e) {
         report.line(QStringLiteral("Hata:") + ErrorText(e));
+        m_failed = true;
     }
     return true;
 }

@@ -29,7 +29,8 @@ public:
     // Prepares the registry (FIRMALAR.FIRMA_NO, module tables; errors
     // propagate), then runs steps on every company from the first row of
     // FirmalarTab, or on its current row only when singleCompany. Reports
-    // each company; a company that fails is reported and the next one runs.
+    // each company; a company that fails is reported and the next one runs;
+    // a company whose creation never finished is reported and skipped.
     // A database already logged by a newer update module stops the run and
     // asks the program to end. Leaves the bar full and Database1 closed.
     void runUpdate(UpdateSteps steps, bool singleCompany);
@@ -39,12 +40,17 @@ public:
     // Returns true when the list was run.
     bool importModels(bool companyChosen);
 
+    // A company or an import batch reported an error, or a company was
+    // skipped because its creation never finished.
+    bool failed() const { return m_failed; }
+
 private:
     // False when the run must stop before touching this company.
     bool updateCompany(UpdateSteps steps);
     void runSteps(UpdateSteps steps);
 
     UpdateEngine &m_engine;
+    bool m_failed = false;
 };
 
 } // namespace navirko

@@ -162,10 +162,12 @@ bool TColorButton::event(QEvent *e)
 
 void TColorButton::keyPressEvent(QKeyEvent *e)
 {
-    if (isEnterKey(e))
+    if (isEnterKey(e)) {
         e->accept();
-    else
+        m_enterDown = true;
+    } else {
         QAbstractButton::keyPressEvent(e);
+    }
 }
 
 void TColorButton::keyReleaseEvent(QKeyEvent *e)
@@ -175,8 +177,18 @@ void TColorButton::keyReleaseEvent(QKeyEvent *e)
         return;
     }
     e->accept();
-    if (!e->isAutoRepeat())
+    // Only the release of an Enter pressed here: one that closed a dialog
+    // above this button must not click it.
+    if (!e->isAutoRepeat() && m_enterDown) {
+        m_enterDown = false;
         click();
+    }
+}
+
+void TColorButton::focusOutEvent(QFocusEvent *e)
+{
+    m_enterDown = false;
+    QAbstractButton::focusOutEvent(e);
 }
 
 void TColorButton::paintEvent(QPaintEvent *)

@@ -72,6 +72,7 @@ protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:
@@ -83,6 +84,7 @@ private:
     QColor m_color;
     QPixmap m_picture;
     int m_spacing = 2;
+    bool m_enterDown = false; // Enter was pressed while this button had the focus
     TButtonStyle m_style = TButtonStyle(bsCenter | bsShowFocus | bsShowKey);
 };
 

@@ -6,6 +6,7 @@
 #include "firmadmin/company/company_record.h"
 #include "firmadmin/company/company_registry.h"
 #include "firmadmin/company/company_save.h"
+#include "firmadmin/company/company_scripts.h"
 #include "firmadmin/company/database_name.h"
 #include "foundation/edition.h"
 
@@ -151,7 +152,7 @@ TEST_F(CompanyCreationTest, CreatesTheDatabaseWithItsTablesIdentityAndReferenceR
         {"SELECT COUNT(*) FROM AY1", 12},       {"SELECT COUNT(*) FROM BILANCO", 49},
         {"SELECT COUNT(*) FROM MARKALAR", 36},  {"SELECT COUNT(*) FROM IKIEXISC", 75},
         {"SELECT COUNT(*) FROM SASE2MOD", 35},  {"SELECT COUNT(*) FROM SASE2YIL", 22},
-        {"SELECT COUNT(*) FROM GUNCEL", 0},     {"SELECT COUNT(*) FROM NEWSATIS WHERE YENINO=1 AND FATNO=1", 1},
+        {"SELECT COUNT(*) FROM GUNCEL WHERE ID=200 AND STATU=1", 1},     {"SELECT COUNT(*) FROM NEWSATIS WHERE YENINO=1 AND FATNO=1", 1},
         {"SELECT COUNT(*) FROM SEHIR WHERE PLAKA='34'", 2},
         {"SELECT COUNT(*) FROM HSPLAN", 1027},  {"SELECT COUNT(*) FROM GELGIDA", 67},
         {"SELECT COUNT(*) FROM RIGHTS WHERE LOGIN_NAME='ADMIN' AND USER_PASS='milvard' AND DIGER03='O'", 1},
@@ -193,27 +194,99 @@ TEST_F(CompanyCreationTest, SaveRefusesMissingNameOrYearBlankNamesAndDuplicates)
     }
 }
 
-TEST_F(CompanyCreationTest, SameDerivedNameReusesTheDatabaseAndFailsAtTheFirstTableScript)
+TEST_F(CompanyCreationTest, RefusesBeforePostingAYearOrDatabaseThatIsNotItsOwn)
 {
-    // 18 letters and a year: a 22-character database name, the alias cut to 22.
-    CompanyRecord first(registryConnection);
-    ASSERT_EQ(create(first, QStringLiteral("EGEOTOMOTIVTICARET"), QStringLiteral("2014")), SaveResult::Saved);
-    EXPECT_EQ(registryValue(QStringLiteral("EGEOTOMOTIVTICARET"), QStringLiteral("ALIASADI")).toString(),
-              QStringLiteral("EGEOTOMOTIVTICARET2014"));
-
-    CompanyRecord second(registryConnection);
-    try {
-        create(second, QStringLiteral("EGE-OTOMOTIVTICARET"), QStringLiteral("2014"));
-        ADD_FAILURE() << "created";
-    } catch (const dataaccess::DataAccessError &e) {
-        EXPECT_TRUE(e.text().contains(QLatin1String("There is already an object named 'EKIM'"))) << e.what();
+    // Owners are registry rows only: their databases need not exist.
+    addCompany(QStringLiteral("AB"), QStringLiteral("2014"));
+    run(QStringLiteral("UPDATE FIRMALAR SET DATABASE_NAME='AB2014', ALIASADI='AB2014MS' WHERE FIRMA_ADI='AB'"), registry());
+    addCompany(QStringLiteral("ABCDEFGHIJKLMNOPQR"), QStringLiteral("2014"));
+    run(QStringLiteral("UPDATE FIRMALAR SET DATABASE_NAME='ABCDEFGHIJKLMNOPQRS2014', ALIASADI='ABCDEFGHIJKLMNOPQRS201' "
+                       "WHERE YILI='2014' AND FIRMA_ADI LIKE 'ABC%'"),
+        registry());
+    const struct {
+        const char *id, *name, *year, *database, *message;
+    } cases[] = {
+        {"year-word", "Ege", "FIRMANAV", nullptr, "Yılı dört rakam olmalıdır: FIRMANAV"},
+        {"year-short", "Ege", "201", nullptr, "Yılı dört rakam olmalıdır: 201"},
+        {"typed-master", "Ege", "2014", "master", "master bir sistem veritabanıdır"},
+        {"typed-tempdb-upper", "Ege", "2014", "TEMPDB", "TEMPDB bir sistem veritabanıdır"},
+        {"typed-registry", "Ege", "2014", "firmanav", "firmanav bir sistem veritabanıdır"},
+        {"typed-empty", "Ege", "2014", "", "Firma adından veritabanı adı çıkarılamadı."},
+        {"dropped-dash", "A-B", "2014", nullptr, "AB2014 veritabanı (ya da alias adı) AB 2014 firmasına ait"},
+        {"alias-cut-to-22", "ABCDEFGHIJKLMNOPQRS", "2015", nullptr,
+         "ABCDEFGHIJKLMNOPQRS2015 veritabanı (ya da alias adı) ABCDEFGHIJKLMNOPQR 2014 firmasına ait"},
+    };
+    const int registered = rows(QStringLiteral("SELECT COUNT(*) FROM FIRMALAR"), registry()).at(0).value(0).toInt();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        prompter.messages.clear();
+        CompanyRecord record(registryConnection);
+        record.openNew();
+        navirko::RegistryValues values{{QStringLiteral("YILI"), QLatin1String(c.year)}};
+        const QString database = c.database ? QString::fromUtf8(c.database)
+                                            : navirko::DatabaseNameOf(QString::fromUtf8(c.name), QLatin1String(c.year));
+        values.emplace_back(QStringLiteral("DATABASE_NAME"), database.isEmpty() ? QVariant() : QVariant(database));
+        EXPECT_EQ(navirko::SaveCompany(record, values, {QStringLiteral("embedded"), QString::fromUtf8(c.name),
+                                                        QLatin1String(c.year)},
+                                       prompter, storedName),
+                  SaveResult::Refused);
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].kind, navirko::Prompter::Kind::Error);
+        EXPECT_TRUE(prompter.messages[0].text.startsWith(QString::fromUtf8(c.message))) << prompter.messages[0].text.toStdString();
+        EXPECT_TRUE(record.isNew() && record.isChanging());
+        record.cancel();
     }
-    EXPECT_TRUE(second.isChanging());
-    EXPECT_FALSE(second.isNew());
-    EXPECT_EQ(registryValue(QStringLiteral("EGE-OTOMOTIVTICARE"), QStringLiteral("DATABASE_NAME")).toString(),
-              QStringLiteral("EGEOTOMOTIVTICARET2014"));
-    EXPECT_EQ(registryValue(QStringLiteral("EGE-OTOMOTIVTICARE"), QStringLiteral("ALIASADI")).toString(),
-              QStringLiteral("EGEOTOMOTIVTICARET2014"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM FIRMALAR"), registry()).at(0).value(0).toInt(), registered);
+    EXPECT_TRUE(column(QStringLiteral("SELECT name FROM sysdatabases WHERE name LIKE 'A%' OR name LIKE 'EGE%'")).isEmpty());
+    EXPECT_TRUE(update.calls.isEmpty());
+}
+
+TEST_F(CompanyCreationTest, HalfMadeDatabaseIsReplacedOnlyAfterYes)
+{
+    // What a creation stopped after its first table script leaves: the row and part of the tables.
+    addCompany(QStringLiteral("YARIM"), QStringLiteral("2014"));
+    run(QStringLiteral("UPDATE FIRMALAR SET DATABASE_NAME='YARIM2014'"), registry());
+    run(QStringLiteral("CREATE DATABASE YARIM2014"));
+    run(navirko::CompanyScript(QStringLiteral("QMuhDosya")), QStringLiteral("YARIM2014"));
+    const QString question = QStringLiteral("YARIM2014 veritabanının oluşturulması yarım kalmış. "
+                                            "Veritabanı silinip firma yeniden oluşturulsun mu?");
+
+    CompanyRecord refused(registryConnection);
+    prompter.answerNext(navirko::Prompter::Answer::No);
+    EXPECT_EQ(create(refused, QStringLiteral("YARIM"), QStringLiteral("2014")), SaveResult::Refused);
+    ASSERT_EQ(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[0].text, question);
+    EXPECT_EQ(prompter.messages[0].buttons, navirko::Prompter::Buttons::YesNo);
+    EXPECT_EQ(prompter.messages[1].kind, navirko::Prompter::Kind::Error);
+    EXPECT_FALSE(column(QStringLiteral("SELECT name FROM sysobjects WHERE name='HSPLAN'"), QStringLiteral("YARIM2014")).isEmpty());
+    refused.cancel();
+
+    prompter.messages.clear();
+    CompanyRecord replaced(registryConnection);
+    prompter.answerNext(navirko::Prompter::Answer::Yes);
+    ASSERT_EQ(create(replaced, QStringLiteral("YARIM"), QStringLiteral("2014")), SaveResult::Saved);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM FIRMALAR WHERE FIRMA_ADI='YARIM'"), registry()).at(0).value(0), 1);
+    EXPECT_EQ(column(QStringLiteral("SELECT STATU FROM GUNCEL WHERE ID=200"), QStringLiteral("YARIM2014")), QStringList{"1"});
+    EXPECT_EQ(registryValue(QStringLiteral("YARIM"), QStringLiteral("ALIASADI")).toString(), QStringLiteral("YARIM2014MS"));
+}
+
+TEST_F(CompanyCreationTest, CompleteDatabaseWithoutItsRowIsRegisteredAgainAsItIs)
+{
+    CompanyRecord first(registryConnection);
+    ASSERT_EQ(create(first, QStringLiteral("TEKRAR"), QStringLiteral("2014")), SaveResult::Saved);
+    run(QStringLiteral("INSERT INTO FIS (FIS_NO, FIS_TIP, TARIH) VALUES (7, 'M', '2014-01-02')"), QStringLiteral("TEKRAR2014"));
+    ASSERT_TRUE(registryConnection.deleteCompany(QStringLiteral("TEKRAR"), QStringLiteral("2014")));
+    EXPECT_FALSE(registryConnection.deleteCompany(QStringLiteral("TEKRAR"), QStringLiteral("2014")));
+    update.calls.clear();
+
+    CompanyRecord again(registryConnection);
+    ASSERT_EQ(create(again, QStringLiteral("TEKRAR"), QStringLiteral("2014")), SaveResult::Saved);
+    EXPECT_EQ(registryValue(QStringLiteral("TEKRAR"), QStringLiteral("ALIASADI")).toString(), QStringLiteral("TEKRAR2014MS"));
+    EXPECT_EQ(column(QStringLiteral("SELECT FIS_NO FROM FIS"), QStringLiteral("TEKRAR2014")), QStringList{"7"});
+    EXPECT_TRUE(update.calls.isEmpty());
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, QStringLiteral("TEKRAR2014 veritabanı mevcut ve tamamlanmış; firma bu "
+                                                        "veritabanıyla yeniden kaydedildi."));
 }
 
 TEST_F(CompanyCreationTest, EditingAnExistingCompanyKeepsItsDatabaseNameAndCreatesNothing)
@@ -233,17 +306,17 @@ TEST_F(CompanyCreationTest, EditingAnExistingCompanyKeepsItsDatabaseNameAndCreat
     EXPECT_TRUE(prompter.progressCalls.empty());
 }
 
-TEST_F(CompanyCreationTest, RefusedMasterConnectionEndsTheSequenceAfterTheAlias)
+TEST_F(CompanyCreationTest, RefusedMasterConnectionPostsNothing)
 {
     navirko::ActiveEdition().SqlPassword = QStringLiteral("yanlis");
     CompanyRecord record(registryConnection);
     try {
         create(record, QStringLiteral("KAPALI"), QStringLiteral("2014"));
-        ADD_FAILURE() << "a refused master connection ends the sequence";
+        ADD_FAILURE() << "a refused master connection ends the save";
     } catch (const dataaccess::DataAccessError &e) {
         EXPECT_EQ(e.number(), 18456) << e.what();
     }
-    EXPECT_EQ(registryValue(QStringLiteral("KAPALI"), QStringLiteral("ALIASADI")).toString(), QStringLiteral("KAPALI2014MS"));
+    EXPECT_EQ(registryValue(QStringLiteral("KAPALI"), QStringLiteral("ALIASADI")).toString(), QStringLiteral("<no row>"));
     EXPECT_TRUE(column(QStringLiteral("SELECT name FROM sysdatabases WHERE name='KAPALI2014'")).isEmpty());
 }
 

@@ -101,6 +101,31 @@ TEST_F(CompanyListTest, ShowsRowsSortedHidesMarkedOnesUntilCtrlAltBackspace)
     EXPECT_EQ(shown(), (QStringList{"AKDENIZ/2014", "AKDENIZ/2015", "GIZLI/2014", "ZEYTIN/2014"}));
 }
 
+TEST_F(CompanyListTest, LongNamesAndAliasesFitTheirColumns)
+{
+    const struct {
+        const char *name, *alias;
+    } cases[] = {{"NAROTOMOTIVAS", "NAROTOMOTIVAS2014MS"},
+                 {"ÇINAROTOMOTIVTİCAR", "CINAROTOMOTIVTICAR2014"},
+                 {"MERMERMAKİNAOTOMOT", "MERMERMAKINAOTOMOT2014"}};
+    for (const auto &c : cases) {
+        addCompany(QString::fromUtf8(c.name), QStringLiteral("2014"));
+        run(QStringLiteral("UPDATE FIRMALAR SET ALIASADI='%1' WHERE YILI='2014' AND ALIASADI LIKE '%2%'")
+                .arg(QLatin1String(c.alias), QString::fromUtf8(c.name).left(6)),
+            registry());
+    }
+    open();
+    const QFontMetrics metrics = grid()->fontMetrics();
+    for (int row = 0; row < grid()->model()->rowCount(); ++row) {
+        for (int column : {0, 2}) {
+            const QString text = grid()->model()->index(row, column).data().toString();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_GE(grid()->columnWidth(column), metrics.horizontalAdvance(text) + 8);
+        }
+    }
+    navirko::SaveScreenshot(window, QStringLiteral("company_list_long_names"));
+}
+
 TEST_F(CompanyListTest, EmptyOrAllMarkedRegistryShowsAnEmptyGridAndEditOpensNothing)
 {
     addCompany(QStringLiteral("GIZLI"), QStringLiteral("2014"), QStringLiteral("X"));

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -110,12 +111,17 @@ TEST_F(CompanyRecordWindowTest, NewCompanyThroughTheListAndRecordWindowsAppearsI
     navirko::UpdateEngineHost updateHost(updateWindow.engine(), &updateWindow);
     navirko::SetCompanyUpdateHost(&updateHost);
     QString shownAfterwards;
-    QTimer::singleShot(0, [&shownAfterwards] {
+    QTimer::singleShot(0, [&] {
         auto *list = qobject_cast<navirko::TFormFirKytBr *>(QApplication::activeModalWidget());
         ASSERT_NE(list, nullptr);
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [&] {
             auto *record = qobject_cast<TFormFirmKSakla *>(QApplication::activeModalWidget());
             ASSERT_NE(record, nullptr);
+            QObject::connect(record->findChild<QProgressBar *>(QStringLiteral("ProgressBar1")),
+                             &QProgressBar::valueChanged, record, [&, record](int value) {
+                                 if (value == 3)
+                                     navirko::SaveScreenshot(*record, QStringLiteral("company_record_creating"));
+                             });
             type(edit(*record, "EditFIRMA_ADI"), QStringLiteral("Çınar Oto"));
             edit(*record, "EditYILI")->setFocus();
             QTest::keyClicks(edit(*record, "EditYILI"), QStringLiteral("2014"));

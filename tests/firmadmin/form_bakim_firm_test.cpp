@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -137,4 +138,34 @@ TEST_F(MainWindowFixture, EachAboutClickOpensANewModalBox)
             boxLeft |= qobject_cast<TAboutBox *>(w) != nullptr;
         EXPECT_FALSE(boxLeft);
     }
+}
+
+TEST_F(MainWindowFixture, AboutBoxClosedWithEnterStaysClosed)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TColorButton *about = button(window, "btnHakkinda");
+    about->setFocus();
+    int openings = 0;
+    // The first box gets Enter down and closes; the key's release then reaches
+    // the main window's focused button. A box opened again is closed plainly.
+    std::function<void()> handleBox = [&] {
+        auto *box = qobject_cast<TAboutBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (++openings > 1) {
+            box->reject();
+            return;
+        }
+        QTest::keyPress(box->findChild<QPushButton *>(QStringLiteral("OKButton")), Qt::Key_Return);
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, handleBox);
+            QTest::keyRelease(about, Qt::Key_Return);
+        });
+    };
+    QTest::keyPress(about, Qt::Key_Return);
+    QTimer::singleShot(0, handleBox);
+    QTest::keyRelease(about, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(openings, 1);
 }

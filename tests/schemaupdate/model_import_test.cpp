@@ -1,4 +1,5 @@
-// The brand and model import into the chosen company.
+// The brand and model import into the chosen company, made by the real
+// creation sequence.
 #include "schemaupdate/update_engine.h"
 #include "schemaupdate/update_run.h"
 #include "update_site.h"
@@ -13,13 +14,7 @@ class ModelImportTest : public UpdateSite {
 protected:
     void SetUp() override
     {
-        UpdateSite::SetUp();
-        makeRegisteredCompany(
-            {QStringLiteral("CREATE TABLE MARKALAR (MARKA_KOD varchar(10) NOT NULL, URETICI varchar(30) NULL)"),
-             QStringLiteral("CREATE TABLE MODEL (ARC_MODEL_KODU varchar(15) NOT NULL, ARC_MODEL_ADI varchar(60) "
-                            "NULL, MARKA varchar(10) NULL, MODEL varchar(2) NULL, MOTOR_HACIM int NULL)"),
-             QStringLiteral("CREATE TABLE MODELKOD (MODEL_KOD varchar(2) NOT NULL, MODEL_AD varchar(30) NULL, "
-                            "ISCILIK_KOD varchar(2) NULL)")});
+        SetUpCreatedSite();
         ASSERT_TRUE(run.connectRegistry());
     }
 
@@ -37,7 +32,8 @@ protected:
 
 TEST_F(ModelImportTest, AddsWhatIsMissingAndKeepsExistingCodes)
 {
-    UpdateSite::run(kCompany, QStringLiteral("INSERT INTO MODEL VALUES ('FORD001', 'ESKI AD', 'DIGER', 'Z', 1600)"));
+    UpdateSite::run(kCompany, QStringLiteral("INSERT INTO MODEL (ARC_MODEL_KODU, ARC_MODEL_ADI, MARKA, MODEL, MOTOR_HACIM) "
+                                             "VALUES ('FORD001', 'ESKI AD', 'DIGER', 'Z', 1600)"));
     prompter.answerNext(Prompter::Answer::Yes);
     EXPECT_TRUE(run.importModels(true));
     ASSERT_EQ(prompter.messages.size(), 1u);
@@ -46,7 +42,8 @@ TEST_F(ModelImportTest, AddsWhatIsMissingAndKeepsExistingCodes)
     EXPECT_EQ(prompter.messages[0].buttons, Prompter::Buttons::YesNo);
     EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
     const auto first = counts();
-    EXPECT_EQ(first, (std::vector<QVariantList>{{54, 1927, 6}}));
+    // The creation's 36 brands, 35 of them under the list's codes, and the list's 19 others.
+    EXPECT_EQ(first, (std::vector<QVariantList>{{55, 1927, 6}}));
     EXPECT_EQ(rows(kCompany, QStringLiteral("SELECT ARC_MODEL_ADI, MARKA, MODEL, MOTOR_HACIM FROM MODEL "
                                             "WHERE ARC_MODEL_KODU='FORD001'")),
               (std::vector<QVariantList>{{QStringLiteral("ESKI AD"), QStringLiteral("DIGER"), QStringLiteral("Z"), 1600}}));
@@ -65,7 +62,7 @@ TEST_F(ModelImportTest, NoAndNoCompanyChangeNothing)
     prompter.answerNext(Prompter::Answer::No);
     EXPECT_FALSE(run.importModels(true));
     EXPECT_FALSE(run.importModels(false));
-    EXPECT_EQ(counts(), (std::vector<QVariantList>{{0, 0, 0}}));
+    EXPECT_EQ(counts(), (std::vector<QVariantList>{{36, 0, 0}}));
     ASSERT_EQ(prompter.messages.size(), 2u);
     EXPECT_EQ(prompter.messages[1].text, QStringLiteral("Lütfen ilk önce firma seçiniz.."));
     EXPECT_TRUE(prompter.progressCalls.empty());

@@ -2,6 +2,7 @@
 #include "update_site.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace navirko::test {
 
@@ -57,16 +58,26 @@ TEST_F(UpdateCommandTest, RefusesBadArgumentsAndStopsOnANewerModuleLog)
     EXPECT_TRUE(lines.filter(QStringLiteral("Güncellendi")).isEmpty());
 }
 
-TEST_F(UpdateCommandTest, ImportModelsOnlyWithYes)
+TEST_F(UpdateCommandTest, ImportModelsOnlyWithYesAndFailsWithItsBatches)
 {
     run(QStringLiteral("BETA2024"), QStringLiteral("CREATE TABLE MARKALAR (MARKA_KOD varchar(10), URETICI varchar(30))"));
     EXPECT_TRUE(navirko({"import-models", "--dir", site.path(), "--company", "BETA24"}).second.isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("BETA2024"), QStringLiteral("SELECT COUNT(*) FROM MARKALAR")), QStringLiteral("0"));
 
+    // No MODEL or MODELKOD here: their batches fail, and so does the command.
     const auto [code, lines] = navirko({"import-models", "--dir", site.path(), "--company", "BETA24", "--yes"});
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("AKTARIM BİTTİ"));
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(lines.filter(QStringLiteral("Hata : Invalid object name 'MODEL'.")).isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("BETA2024"), QStringLiteral("SELECT COUNT(*) FROM MARKALAR")), QStringLiteral("54"));
+}
+
+TEST_F(UpdateCommandTest, FailingCompaniesMakeTheUpdateFail)
+{
+    // ALFA2023 has no tables: the full update reports "Hata:" for it.
+    const auto [code, lines] = navirko({"update", "--dir", site.path()});
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^Hata:"))).isEmpty()) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.value(lines.size() - 1), QStringLiteral("BİTTİ"));
 }
 
 } // namespace navirko::test

@@ -16,6 +16,10 @@
 #include "support/qt_print.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QVariantList>
 
@@ -25,20 +29,69 @@
 
 namespace navirko::test {
 
+// Copies the files under from into to, folders included.
+inline bool CopyFolder(const QString &from, const QString &to)
+{
+    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+// A site made once per test program by navirko install and company create.
+inline QString CreatedSiteTemplate()
+{
+    static QTemporaryDir folder;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        const QString navirko = QStringLiteral(NAVIRKO_BINARY_DIR "/bin/navirko");
+        const QStringList steps[] = {
+            {"install", "--dir", folder.path(), "--server", "embedded", "--user", "sa", "--password", ""},
+            {"company", "--dir", folder.path(), "create", "--name", "FIRMA", "--year", "2024"}};
+        for (const QStringList &arguments : steps) {
+            QProcess process;
+            process.start(navirko, arguments);
+            process.waitForFinished(600000);
+            EXPECT_EQ(process.exitCode(), 0) << arguments.join(u' ').toStdString() << '\n'
+                                             << process.readAllStandardError().constData();
+        }
+    }
+    return folder.path();
+}
+
 class UpdateSite : public ::testing::Test {
 protected:
     void SetUp() override
+    {
+        enterSite();
+        WriteServerSettings(QStringLiteral("embedded"), QStringLiteral("sa"), QString());
+        run(QStringLiteral("master"), QStringLiteral("CREATE DATABASE FIRMANAV"));
+        run(QStringLiteral("FIRMANAV"),
+            QStringLiteral("CREATE TABLE FIRMALAR (FIRMA_ADI varchar(18) NOT NULL, YILI varchar(4) NOT NULL, "
+                           "ALIASADI varchar(22) NULL, DATABASE_NAME varchar(80) NULL, FIRMA_ID varchar(15) NULL)"));
+    }
+
+    // The site as `navirko install` and `navirko company create --name FIRMA
+    // --year 2024` leave it (kCompany, alias FIRMA2024MS): made once by the
+    // real programs, copied for each test.
+    void SetUpCreatedSite()
+    {
+        ASSERT_TRUE(CopyFolder(CreatedSiteTemplate(), site.path()));
+        enterSite();
+    }
+
+    void enterSite()
     {
         ASSERT_TRUE(site.isValid());
         previousFolder = QDir::currentPath();
         QDir::setCurrent(site.path());
         SetProgramFolder(site.path());
         SelectEdition(10);
-        WriteServerSettings(QStringLiteral("embedded"), QStringLiteral("sa"), QString());
-        run(QStringLiteral("master"), QStringLiteral("CREATE DATABASE FIRMANAV"));
-        run(QStringLiteral("FIRMANAV"),
-            QStringLiteral("CREATE TABLE FIRMALAR (FIRMA_ADI varchar(18) NOT NULL, YILI varchar(4) NOT NULL, "
-                           "ALIASADI varchar(22) NULL, DATABASE_NAME varchar(80) NULL, FIRMA_ID varchar(15) NULL)"));
     }
 
     void TearDown() override

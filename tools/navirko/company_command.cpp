@@ -1,6 +1,7 @@
 // navirko company: the company list and the company record's creation and
 // deletion on a site, with every message and the progress on the console.
 #include "console_prompter.h"
+#include "end_recorder.h"
 #include "subcommands.h"
 
 #include "firmadmin/company/company_record.h"
@@ -25,6 +26,7 @@ namespace {
 // Console messages plus the creation's progress as "position/maximum" lines.
 class ProgressPrompter : public navirko::ConsolePrompter {
 public:
+    using ConsolePrompter::ConsolePrompter;
     void progress(int position, int maximum) override
     {
         reportLine(QStringLiteral("%1/%2").arg(position).arg(maximum));
@@ -34,6 +36,7 @@ public:
 struct Command {
     QString action;
     std::map<QString, QString> options;
+    bool replaceIncomplete = false; // --replace-incomplete: answers the creation's question with Yes
 };
 
 const QStringList kCreateOptions{"--name", "--year", "--title", "--level", "--digits", "--plan", "--separator", "--alpha"};
@@ -43,7 +46,9 @@ std::optional<Command> Parse(const QStringList &arguments)
 {
     Command command;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i].startsWith(QLatin1String("--")) && i + 1 < arguments.size()) {
+        if (arguments[i] == QLatin1String("--replace-incomplete")) {
+            command.replaceIncomplete = true;
+        } else if (arguments[i].startsWith(QLatin1String("--")) && i + 1 < arguments.size()) {
             command.options[arguments[i]] = arguments[i + 1];
             ++i;
         } else if (command.action.isEmpty() && !arguments[i].startsWith(QLatin1String("--"))) {
@@ -58,6 +63,8 @@ std::optional<Command> Parse(const QStringList &arguments)
     else if (command.action == QLatin1String("delete"))
         allowed += QStringList{"--name", "--year"};
     else if (command.action != QLatin1String("list"))
+        return std::nullopt;
+    if (command.replaceIncomplete && command.action != QLatin1String("create"))
         return std::nullopt;
     for (const auto &[name, value] : command.options)
         if (!allowed.contains(name))
@@ -126,7 +133,8 @@ int Create(navirko::CompanyRegistry &registry, const Command &command, navirko::
     navirko::UpdateEngineHost host(engine);
     navirko::SetCompanyUpdateHost(&host);
 
-    const QString name = command.options.at(QStringLiteral("--name"));
+    // As the record window's boxes hold them.
+    const QString name = command.options.at(QStringLiteral("--name")).left(20);
     const QString year = command.options.at(QStringLiteral("--year"));
     navirko::RegistryValues values = *accounting;
     values.emplace_back(QStringLiteral("YILI"), year);
@@ -134,8 +142,8 @@ int Create(navirko::CompanyRegistry &registry, const Command &command, navirko::
     navirko::CompanyRecord record(registry);
     record.openNew();
     QString stored;
-    const navirko::SaveResult result = navirko::SaveCompany(
-        record, values, {registry.serverName(), name.left(20), year.left(4)}, prompter, stored);
+    const navirko::SaveResult result =
+        navirko::SaveCompany(record, values, {registry.serverName(), name, year}, prompter, stored);
     navirko::SetCompanyUpdateHost(nullptr);
     if (result != navirko::SaveResult::Saved)
         return 1;
@@ -152,7 +160,8 @@ int RunCompany(const QStringList &arguments)
         std::fprintf(stderr, "usage: navirko %s\n", CompanyUsage);
         return 2;
     }
-    ProgressPrompter prompter;
+    ProgressPrompter prompter(command->replaceIncomplete);
+    navirko::EndRecorder ends;
     try {
         navirko::SelectEdition(10);
         navirko::SetProgramFolder(QDir(command->options.at(QStringLiteral("--dir"))).absolutePath());
@@ -163,8 +172,12 @@ int RunCompany(const QStringList &arguments)
             return List(registry, prompter);
         if (command->action == QLatin1String("create"))
             return Create(registry, *command, prompter);
-        registry.deleteCompany(command->options.at(QStringLiteral("--name")),
-                               command->options.at(QStringLiteral("--year")));
+        const QString name = command->options.at(QStringLiteral("--name"));
+        const QString year = command->options.at(QStringLiteral("--year"));
+        if (!registry.deleteCompany(name, year)) {
+            prompter.error(QStringLiteral("Firma bulunamadı: ") + name + u' ' + year);
+            return 1;
+        }
         return 0;
     } catch (const std::exception &e) {
         navirko::SetCompanyUpdateHost(nullptr);

@@ -14,7 +14,7 @@ inline constexpr char ImportModelsUsage[] = "import-models --dir SITE --company 
 int RunCompany(const QStringList &arguments);
 inline constexpr char CompanyUsage[] =
     "company --dir SITE list | create --name N --year Y [--title T] [--level M|T|D] [--digits 3,3,3] "
-    "[--plan A|B] [--separator .|-|_|,|/|Yok] [--alpha S|A] | delete --name N --year Y";
+    "[--plan A|B] [--separator .|-|_|,|/|Yok] [--alpha S|A] [--replace-incomplete] | delete --name N --year Y";
 int RunChart(const QStringList &arguments);
 inline constexpr char ChartUsage[] =
     "chart --dir SITE --company ALIAS rebuild | widen --level 1|2|3 --digits N --user U --password P|-";

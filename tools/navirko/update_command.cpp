@@ -1,11 +1,11 @@
 // navirko update and navirko import-models: the update window's runs on a
 // site, with the report lines on stdout.
 #include "console_prompter.h"
+#include "end_recorder.h"
 #include "subcommands.h"
 
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
-#include "foundation/process_control.h"
 #include "schemaupdate/update_engine.h"
 #include "schemaupdate/update_run.h"
 
@@ -17,20 +17,6 @@
 #include <optional>
 
 namespace {
-
-// An end the run asks for becomes the command's failure.
-class EndRecorder : public navirko::ProcessControl {
-public:
-    EndRecorder() { navirko::SetProcessControl(this); }
-    ~EndRecorder() override { navirko::SetProcessControl(nullptr); }
-    EndRecorder(const EndRecorder &) = delete;
-    EndRecorder &operator=(const EndRecorder &) = delete;
-
-    void endNow(int exitCode) override { code = exitCode == 0 ? 1 : exitCode; }
-    void requestEnd() override { code = 1; }
-
-    int code = 0;
-};
 
 struct Options {
     QString dir, company, steps = QStringLiteral("full");
@@ -78,11 +64,12 @@ std::optional<navirko::UpdateSteps> StepsNamed(const QString &name)
 }
 
 // Runs job on the site once the registry is reached and the company, when
-// named, is FirmalarTab's current row. Returns the exit code.
+// named, is FirmalarTab's current row; job returns false when it reported
+// a failure. Returns the exit code.
 template <typename Job>
 int OnSite(const Options &options, navirko::ConsolePrompter &prompter, Job job)
 {
-    EndRecorder ends;
+    navirko::EndRecorder ends;
     try {
         navirko::SelectEdition(10);
         navirko::SetProgramFolder(QDir(options.dir).absolutePath());
@@ -95,7 +82,8 @@ int OnSite(const Options &options, navirko::ConsolePrompter &prompter, Job job)
             prompter.error(QStringLiteral("Firma bulunamadı: ") + options.company);
             return 1;
         }
-        job(engine, run);
+        if (!job(engine, run) && ends.code == 0)
+            return 1;
     } catch (const std::exception &e) {
         prompter.error(navirko::ErrorText(e));
         return 1;
@@ -118,6 +106,7 @@ int RunUpdate(const QStringList &arguments)
         engine.Options = {options->history, options->logTruncate, options->pdks};
         run.runUpdate(*steps, !options->company.isEmpty());
         prompter.reportLine(QStringLiteral("BİTTİ"));
+        return !run.failed();
     });
 }
 
@@ -132,5 +121,6 @@ int RunImportModels(const QStringList &arguments)
     return OnSite(*options, prompter, [&](navirko::UpdateEngine &, navirko::UpdateRun &run) {
         if (run.importModels(true))
             prompter.reportLine(QStringLiteral("AKTARIM BİTTİ"));
+        return !run.failed();
     });
 }

@@ -33,9 +33,12 @@ TFormParaMuh::TFormParaMuh(dataaccess::Connection &company, Prompter &prompter, 
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
+    // Navy text while enabled; disabled controls keep the style's grey.
     QPalette navy = palette();
-    navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    navy.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        navy.setColor(group, QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+        navy.setColor(group, QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    }
     setPalette(navy);
 
     auto *PageControl1 = new QTabWidget(this);
@@ -90,16 +93,16 @@ TFormParaMuh::TFormParaMuh(dataaccess::Connection &company, Prompter &prompter, 
 
     lblHane = new QLabel(QStringLiteral("Yeni Hane"), page);
     lblHane->setObjectName(QStringLiteral("lblHane"));
-    lblHane->setGeometry(10, 127, 112, 20);
+    lblHane->setGeometry(10, 127, 138, 20);
     EditHane = new QSpinBox(page);
     EditHane->setObjectName(QStringLiteral("EditHane"));
-    EditHane->setGeometry(124, 124, 48, 26);
+    EditHane->setGeometry(150, 124, 46, 26);
     EditHane->setRange(1, 10);
     EditHane->setValue(1);
     EditHane->installEventFilter(this);
     btnUygula = new QPushButton(QStringLiteral("Uygula"), page);
     btnUygula->setObjectName(QStringLiteral("btnUygula"));
-    btnUygula->setGeometry(180, 124, 76, 26);
+    btnUygula->setGeometry(200, 124, 60, 26);
     btnUygula->setAutoDefault(false);
     connect(btnUygula, &QPushButton::clicked, this, &TFormParaMuh::btnUygulaClick);
     setEntryEnabled(false);

@@ -16,6 +16,7 @@
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
 #include "foundation/prompter.h"
+#include "schemaupdate/creation_marker.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -25,6 +26,13 @@ namespace navirko {
 using dataaccess::SqlIdentifier;
 
 namespace {
+
+void SetCompanyAlias(CompanyRecord &record)
+{
+    record.edit();
+    record.setValue(QStringLiteral("ALIASADI"), record.value(QStringLiteral("DATABASE_NAME")).toString() + QStringLiteral("MS"));
+    record.post();
+}
 
 void logIgnored(const char *step, const std::exception &e)
 {
@@ -72,6 +80,7 @@ public:
         for (const char *script : {"QDolu1", "QDolu2", "QDolu3", "QDolu4", "QDolu5"})
             runScript(dbCompany, QLatin1String(script));
         m_update.parsescript(CompanyScript(QStringLiteral("QDolu6")));
+        MarkCompanyCreation(dbCompany, true);
         advance();
         dbCompany.close();
     }
@@ -86,21 +95,10 @@ private:
 
     dataaccess::ConnectionSettings settingsFor(const QString &database) const
     {
-        dataaccess::ConnectionSettings settings;
-        settings.server = m_input.server;
-        settings.database = database;
-        settings.user = ActiveEdition().SqlUser;
-        settings.password = ActiveEdition().SqlPassword;
-        settings.programFolder = ProgramFolder();
-        return settings;
+        return CreationSettings(m_input.server, database);
     }
 
-    void setAlias()
-    {
-        m_record.edit();
-        m_record.setValue(QStringLiteral("ALIASADI"), m_name + QStringLiteral("MS"));
-        m_record.post();
-    }
+    void setAlias() { SetCompanyAlias(m_record); }
 
     // False, after the warning, when the connection did not come up.
     bool openMaster()
@@ -165,8 +163,11 @@ private:
     {
         runScript(dbNew, QStringLiteral("QAnsi"));
         for (const char *script :
-             {"QMuhDosya", "QOtoDosya1", "QOtoDosya2", "QOtoDosya3", "QOtoDosya4", "Query19", "Query21", "QCrView"})
+             {"QMuhDosya", "QOtoDosya1", "QOtoDosya2", "QOtoDosya3", "QOtoDosya4", "Query19", "Query21", "QCrView"}) {
             runScript(dbNew, QLatin1String(script));
+            if (QLatin1String(script) == QLatin1String("QOtoDosya3")) // the script that makes GUNCEL
+                MarkCompanyCreation(dbNew, false);
+        }
         try {
             grantAll();
         } catch (const dataaccess::DataAccessError &e) {
@@ -252,6 +253,24 @@ void CreateCompanyDatabase(CompanyRecord &record, const CompanyCreationInput &in
                            Prompter &prompter)
 {
     Creation(record, input, update, prompter).run();
+}
+
+void RegisterCompanyDatabase(CompanyRecord &record, Prompter &prompter)
+{
+    SetCompanyAlias(record);
+    prompter.information(record.value(QStringLiteral("DATABASE_NAME")).toString()
+                         + QStringLiteral(" veritabanı mevcut ve tamamlanmış; firma bu veritabanıyla yeniden kaydedildi."));
+}
+
+dataaccess::ConnectionSettings CreationSettings(const QString &server, const QString &database)
+{
+    dataaccess::ConnectionSettings settings;
+    settings.server = server;
+    settings.database = database;
+    settings.user = ActiveEdition().SqlUser;
+    settings.password = ActiveEdition().SqlPassword;
+    settings.programFolder = ProgramFolder();
+    return settings;
 }
 
 } // namespace navirko

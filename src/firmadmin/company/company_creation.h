@@ -3,6 +3,8 @@
 // schema version steps, the chart of accounts and the reference data.
 #pragma once
 
+#include "dataaccess/connection.h"
+
 #include <QString>
 
 namespace navirko {
@@ -24,7 +26,15 @@ inline constexpr int CreationProgressMaximum = 106;
 // prompter.progress(position, 106). Errors the sequence ignores go to the
 // program's log; any other error ends it and propagates (what was done
 // stays done). The database name is quoted wherever it goes into SQL.
+// The GUNCEL creation marker is 0 from the table scripts on and 1 at the end.
 void CreateCompanyDatabase(CompanyRecord &record, const CompanyCreationInput &input, CompanyUpdateHost &update,
                            Prompter &prompter);
+
+// A posted row whose complete database already exists: sets ALIASADI as
+// the creation does and tells that the database is used as it is.
+void RegisterCompanyDatabase(CompanyRecord &record, Prompter &prompter);
+
+// The login's settings for database on server, as the creation opens it.
+dataaccess::ConnectionSettings CreationSettings(const QString &server, const QString &database);
 
 } // namespace navirko

@@ -60,13 +60,14 @@ std::vector<CompanyRow> CompanyRegistry::readRows()
     return rows;
 }
 
-void CompanyRegistry::deleteCompany(const QString &name, const QString &year)
+bool CompanyRegistry::deleteCompany(const QString &name, const QString &year)
 {
     dataaccess::Statement QSil(dbFirma);
     QSil.setText(QSilText);
     QSil.parameter(QStringLiteral("FIRMA_ADI")).value = name;
     QSil.parameter(QStringLiteral("YILI")).value = year;
     QSil.execute();
+    return QSil.rowsAffected() > 0;
 }
 
 } // namespace navirko

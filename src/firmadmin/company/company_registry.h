@@ -43,8 +43,9 @@ public:
     std::vector<CompanyRow> readRows();
 
     // Deletes the registry row of name and year (the company's database is
-    // not touched). Throws dataaccess::DataAccessError.
-    void deleteCompany(const QString &name, const QString &year);
+    // not touched); false when there was no such row. Throws
+    // dataaccess::DataAccessError.
+    bool deleteCompany(const QString &name, const QString &year);
 
 private:
     Prompter &m_prompter;

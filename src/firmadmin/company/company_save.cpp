@@ -7,6 +7,7 @@
 #include "firmadmin/company/company_update_host.h"
 #include "firmadmin/company/database_name.h"
 #include "firmadmin/company/muhac.h"
+#include "firmadmin/company/new_company_check.h"
 #include "foundation/prompter.h"
 
 namespace navirko {
@@ -44,18 +45,33 @@ SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, cons
         return SaveResult::Refused;
     if (!record.isChanging())
         return SaveResult::NotChanging;
-    store(record, values);
-    storedName = RemoveBlanks(input.nameText);
-    record.setValue(QStringLiteral("FIRMA_ADI"), storedName);
-    const bool isNew = record.isNew();
+    const auto storeAll = [&] {
+        store(record, values);
+        storedName = RemoveBlanks(input.nameText);
+        record.setValue(QStringLiteral("FIRMA_ADI"), storedName);
+    };
+    storeAll();
+    if (!record.isNew()) {
+        record.post();
+        return SaveResult::Saved;
+    }
+    const NewDatabase database = CheckNewCompanyDatabase(record, input, prompter);
+    if (database == NewDatabase::Refused)
+        return SaveResult::Refused;
+    if (database == NewDatabase::CreateAnew) {
+        record.cancel();
+        record.openNew();
+        storeAll();
+    }
     record.post();
-    if (isNew) {
-        try {
+    try {
+        if (database == NewDatabase::Reregister)
+            RegisterCompanyDatabase(record, prompter);
+        else
             CreateCompanyDatabase(record, input, TheCompanyUpdateHost(), prompter);
-        } catch (...) {
-            record.edit();
-            throw;
-        }
+    } catch (...) {
+        record.edit();
+        throw;
     }
     return SaveResult::Saved;
 }

@@ -75,9 +75,11 @@ TFormFirKytBr::TFormFirKytBr(QWidget *parent) : QDialog(parent), m_prompter(this
     cxGrid1->verticalHeader()->hide();
     cxGrid1->setColumnHidden(CompanyListModel::FIRMA_NO, true);
     const int charWidth = cxGrid1->fontMetrics().averageCharWidth();
-    cxGrid1->setColumnWidth(CompanyListModel::FIRMA_ADI, 18 * charWidth + 12);
+    // Names and aliases are mostly capitals, wider than the average character.
+    const int capitalWidth = cxGrid1->fontMetrics().horizontalAdvance(QStringLiteral("NOSTRAKVIM")) / 10 + 1;
+    cxGrid1->setColumnWidth(CompanyListModel::FIRMA_ADI, 18 * capitalWidth + 12);
     cxGrid1->setColumnWidth(CompanyListModel::YILI, 6 * charWidth + 12);
-    cxGrid1->setColumnWidth(CompanyListModel::ALIASADI, 22 * charWidth + 12);
+    cxGrid1->setColumnWidth(CompanyListModel::ALIASADI, 22 * capitalWidth + 12);
     cxGrid1->setColumnWidth(CompanyListModel::UNVANI, 56 * charWidth + 12);
     QPalette gridPalette = cxGrid1->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

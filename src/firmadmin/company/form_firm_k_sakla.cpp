@@ -333,6 +333,8 @@ void TFormFirmKSakla::showProgress(int position, int maximum)
     ProgressBar1->show();
     ProgressBar1->setRange(0, maximum);
     ProgressBar1->setValue(position);
+    // The creation keeps the event loop waiting: paint both at once.
+    lblOlusturuluyor->repaint();
     ProgressBar1->repaint();
 }
 

@@ -98,6 +98,8 @@ TFBrekoDataGun::TFBrekoDataGun(QWidget *parent)
 {
     theWindow = this;
     setObjectName(QStringLiteral("FBrekoDataGun"));
+    // Left open and minimised after a creation; the program still ends with its main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("NAVIRKO Güncelleme"));
     setFixedSize(737, 513);
     setFont(pixelFont("MS Sans Serif", 11, false));

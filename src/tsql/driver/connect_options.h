@@ -1,4 +1,5 @@
-// Connect options of the embedded driver: "KEY=VALUE;KEY=VALUE".
+// Connect options of the embedded driver: "KEY=VALUE;KEY=VALUE", a value
+// that may hold ';', '}' or outer blanks written in braces: "KEY={a;b }".
 #pragma once
 
 #include <QString>
@@ -12,8 +13,12 @@ struct DriverConnectOptions {
     int serverVersion = 16;                      // SERVER_VERSION: major version of a new folder
 };
 
-// Parses the options; unknown keys and malformed entries are reported in
-// *error (first one) and make the result unusable for the caller.
+// Parses the options; the first unknown key or malformed entry is reported
+// in *error by its key alone (never its value) and makes the result
+// unusable for the caller.
 DriverConnectOptions parseConnectOptions(const QString &options, QString *error);
+
+// value in braces, '}' doubled: taken back exactly by parseConnectOptions.
+QString quoteConnectOptionValue(const QString &value);
 
 } // namespace tsql
