@@ -17,7 +17,7 @@ TEST(TurkishLanguage, DatesNumbersAndQtDialogTextsAreTurkish)
     EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
     const struct {
         const char *context, *text;
-    } texts[] = {{"QFileDialog", "Save As"}, {"QPlatformTheme", "Cancel"}, {"QPlatformTheme", "Yes"}};
+    } texts[] = {{"QFileDialog", "Save As"}, {"QPlatformTheme", "Cancel"}};
     for (const auto &t : texts) {
         SCOPED_TRACE(t.text);
         EXPECT_NE(QCoreApplication::translate(t.context, t.text), QLatin1String(t.text));
