@@ -76,7 +76,7 @@ TFormFirKytBr::TFormFirKytBr(QWidget *parent) : QDialog(parent), m_prompter(this
     cxGrid1->setColumnHidden(CompanyListModel::FIRMA_NO, true);
     const int charWidth = cxGrid1->fontMetrics().averageCharWidth();
     // Names and aliases are mostly capitals, wider than the average character.
-    const int capitalWidth = cxGrid1->fontMetrics().horizontalAdvance(QStringLiteral("NOSTRAKVIM")) / 10 + 1;
+    const int capitalWidth = cxGrid1->fontMetrics().horizontalAdvance(QStringLiteral("MERMAKNOTS")) / 10 + 1;
     cxGrid1->setColumnWidth(CompanyListModel::FIRMA_ADI, 18 * capitalWidth + 12);
     cxGrid1->setColumnWidth(CompanyListModel::YILI, 6 * charWidth + 12);
     cxGrid1->setColumnWidth(CompanyListModel::ALIASADI, 22 * capitalWidth + 12);
