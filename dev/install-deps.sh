@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-odbc
   libsqlite3-dev libarchive-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  unixodbc-dev tdsodbc
+  unixodbc-dev tdsodbc unixodbc freetds-bin nodejs npm
   xvfb xauth fonts-dejavu-core qt6-translations-l10n
   python3
 )
@@ -18,4 +18,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The Node TDS client of the end-to-end tests, at the versions package-lock.json pins.
+node_clients="$(dirname "$0")/../tests/e2e/node"
+if [ ! -d "$node_clients/node_modules/tedious" ]; then
+  npm ci --prefix "$node_clients" --no-audit --no-fund
 fi

@@ -1,4 +1,5 @@
 // navsql: a command-line T-SQL shell in the manner of sqlcmd.
+#include "navsql/serve/serve_command.h"
 #include "navsql/shell/shell.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (navsql::isServeCommand(app.arguments().mid(1)))
+        return navsql::runServe(app.arguments().mid(1), out, err);
     navsql::ShellOptions options;
     QString error;
     if (!navsql::parseShellOptions(app.arguments().mid(1), &options, &error)) {

@@ -82,4 +82,14 @@ int Session::spid() const
     return m_state->spid;
 }
 
+int Session::transactionCount() const
+{
+    return m_state->settings.tranCount;
+}
+
+QString Session::language() const
+{
+    return m_state->settings.language;
+}
+
 } // namespace tsql

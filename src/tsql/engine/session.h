@@ -42,6 +42,8 @@ public:
 
     QString currentDatabase() const;
     int spid() const;
+    int transactionCount() const; // @@TRANCOUNT
+    QString language() const;     // @@LANGUAGE
 
     explicit Session(std::unique_ptr<SessionState> state);
 
