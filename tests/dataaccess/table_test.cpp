@@ -35,7 +35,7 @@ TEST_F(TableTest, FieldsWithTypesAndWidths)
 {
     run("CREATE TABLE FIRKIM (ID int IDENTITY(1,1) NOT NULL, EADI varchar(40) NULL, UNVAN nvarchar(30) NULL, "
         "HANE smallint NOT NULL, TUTAR decimal(18, 2) NULL, DATA image NULL)");
-    Table t(connection, "firkim");
+    Table t(connection, "Fırkım"); // names match by Turkish rules: ı is the lower case of I
     t.open();
     struct Case {
         const char *name;
