@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-odbc
-  libsqlite3-dev libarchive-dev zlib1g-dev
+  libsqlite3-dev libarchive-dev zlib1g-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   unixodbc-dev tdsodbc unixodbc freetds-bin nodejs npm
   xvfb xauth fonts-dejavu-core qt6-translations-l10n

@@ -105,7 +105,7 @@ TEST(RuntimeConversion, ToExactAndApproximateNumbers)
          "Msg 8114: Error converting data type varchar to numeric."},
         {"conv-2.8 exponent text is a float", QStringLiteral("1e3"), "float", "1000"},
         {"conv-2.9 bad text to float", QStringLiteral("x1"), "float", "Msg 8114: Error converting data type varchar to float."},
-        {"conv-2.10 money text with commas", QStringLiteral("$1,234.5"), "money", "1234.5"},
+        {"conv-2.10 money text with commas", QStringLiteral("$1,234.5"), "money", "1234.5000"},
         {"conv-2.11 money rounds to 4", 1.23456, "money", "1.2346"},
         {"conv-2.12 bad money", QStringLiteral("12a"), "money",
          "Msg 235: Cannot convert a char value to money. The char value has incorrect syntax."},

@@ -4,9 +4,12 @@
 #include "tsql/executor/declared_type.h"
 #include "tsql/executor/translator.h"
 
+#include "tsql/runtime/decimal.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
+
+#include <cmath>
 
 namespace tsql::executor {
 
@@ -27,18 +30,28 @@ Fragment literal(const ast::Literal &lit)
             return {lit.text, SqlType::of(TypeId::Int), false, {}};
         if (ok)
             return {lit.text, SqlType::of(TypeId::BigInt), false, {}};
-        return {lit.text + QStringLiteral(".0"), SqlType::decimal(38, 0, TypeId::Numeric), false, {}};
+        if (lit.text.size() > decimal::kMaxPrecision)
+            throw errors::numberOutOfRange(lit.text);
+        return {quoteString(lit.text), SqlType::decimal(int(lit.text.size()), 0, TypeId::Numeric), false, {}};
     }
     case T::Decimal: {
         const int dot = lit.text.indexOf(QLatin1Char('.'));
         const int scale = dot < 0 ? 0 : int(lit.text.size()) - dot - 1;
-        const int precision = std::max(int(lit.text.size()) - (dot < 0 ? 0 : 1), scale);
-        QString sql = lit.text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + lit.text : lit.text;
-        if (sql.endsWith(QLatin1Char('.')))
-            sql += QLatin1Char('0');
-        return {sql, SqlType::decimal(std::min(38, std::max(1, precision)), scale, TypeId::Numeric), false, {}};
+        const int end = dot < 0 ? int(lit.text.size()) : dot;
+        int lead = 0;
+        while (lead < end && lit.text[lead] == QLatin1Char('0'))
+            ++lead;
+        const int precision = end - lead + scale;
+        if (precision > decimal::kMaxPrecision)
+            throw errors::numberOutOfRange(lit.text);
+        QString text = lit.text.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + lit.text : lit.text;
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return {quoteString(text), SqlType::decimal(std::max(1, precision), scale, TypeId::Numeric), false, {}};
     }
     case T::Float:
+        if (!std::isfinite(lit.text.toDouble()))
+            throw errors::floatOutOfRange(lit.text);
         return {lit.text, SqlType::of(TypeId::Float), false, {}};
     case T::String:
         return {quoteString(lit.text), SqlType::character(TypeId::VarChar, std::max<int>(1, int(lit.text.size()))),
@@ -53,6 +66,23 @@ Fragment literal(const ast::Literal &lit)
         break;
     }
     return {QStringLiteral("NULL"), SqlType::of(TypeId::Int), true, {}};
+}
+
+// The comparison as SQL Server names it in message 402 ("equal to").
+QString comparisonName(ast::BinaryOp op)
+{
+    using B = ast::BinaryOp;
+    switch (op) {
+    case B::Equal: return QStringLiteral("equal to");
+    case B::NotEqual: return QStringLiteral("not equal to");
+    case B::Less: return QStringLiteral("less than");
+    case B::Greater: return QStringLiteral("greater than");
+    case B::LessEqual: return QStringLiteral("less than or equal to");
+    case B::NotGreater: return QStringLiteral("not greater than");
+    case B::GreaterEqual: return QStringLiteral("greater than or equal to");
+    case B::NotLess: return QStringLiteral("not less than");
+    default: return {};
+    }
 }
 
 QString comparisonOperator(ast::BinaryOp op)
@@ -89,12 +119,97 @@ QString comparisonCollate(const SqlType &a, const SqlType &b)
     return a.isNumeric() && b.isNumeric() ? QString() : collate();
 }
 
+// Exact numbers compare by value: both sides as decimal text under the
+// T_DECIMAL collation (a decimal column stays bare so that its index serves).
+bool comparesExactly(const SqlType &a, const SqlType &b)
+{
+    const auto approximate = [](const SqlType &t) {
+        return t.id == TypeId::Float || t.id == TypeId::Real || t.isDateTime();
+    };
+    return (a.isExactNumeric() || b.isExactNumeric()) && !approximate(a) && !approximate(b);
+}
+
+// Shape of a number type as a decimal operand.
+decimal::Shape exactShape(const SqlType &type)
+{
+    switch (type.id) {
+    case TypeId::Decimal: case TypeId::Numeric: return {type.precision, type.scale};
+    case TypeId::Money: return {19, 4};
+    case TypeId::SmallMoney: return {10, 4};
+    default: return {type.precision, 0};
+    }
+}
+
+decimal::Op arithmeticOp(ast::BinaryOp op)
+{
+    using B = ast::BinaryOp;
+    switch (op) {
+    case B::Subtract: return decimal::Op::Subtract;
+    case B::Multiply: return decimal::Op::Multiply;
+    case B::Divide: return decimal::Op::Divide;
+    case B::Modulo: return decimal::Op::Modulo;
+    default: return decimal::Op::Add;
+    }
+}
+
+// Integer and exact arithmetic typed as SQL Server types it: t_int for two
+// integers, t_dec where a decimal or money operand decides; nullopt otherwise.
+std::optional<Fragment> exactArithmetic(ast::BinaryOp op, const Fragment &left, const Fragment &right)
+{
+    using B = ast::BinaryOp;
+    if (op != B::Add && op != B::Subtract && op != B::Multiply && op != B::Divide && op != B::Modulo)
+        return std::nullopt;
+    const SqlType &type = higherPrecedence(left.type, right.type);
+    const bool numbers = left.type.isNumeric() && right.type.isNumeric();
+    const auto operand = [&](const SqlType &t) { return t.isNumeric() || (t.isCharacter() && !t.isLob()); };
+    if (!operand(left.type) || !operand(right.type) || (left.type.isCharacter() && right.type.isCharacter()))
+        return std::nullopt;
+    const bool nullable = left.nullable || right.nullable;
+    const int code = int(arithmeticOp(op));
+    if (numbers && type.isInteger() && type.id != TypeId::Bit) {
+        const int range = type.id == TypeId::TinyInt ? 0 : type.id == TypeId::SmallInt ? 1 : type.id == TypeId::Int ? 2 : 3;
+        return Fragment{QStringLiteral("t_int(%1, %2, %3, %4)").arg(code).arg(left.sql, right.sql).arg(range), type,
+                        nullable, {}};
+    }
+    if (!type.isExactNumeric())
+        return std::nullopt;
+    SqlType result = type;
+    int kind = 0;
+    if (type.id == TypeId::Money || type.id == TypeId::SmallMoney) {
+        kind = type.id == TypeId::Money ? 1 : 2;
+    } else {
+        const decimal::Shape a = exactShape(left.type.isCharacter() ? right.type : left.type);
+        const decimal::Shape b = exactShape(right.type.isCharacter() ? left.type : right.type);
+        const decimal::Shape r = decimal::resultShape(arithmeticOp(op), a, b);
+        result = SqlType::decimal(r.precision, r.scale, TypeId::Numeric);
+    }
+    return Fragment{QStringLiteral("t_dec(%1, %2, %3, %4, %5, %6)")
+                        .arg(code)
+                        .arg(left.sql, right.sql)
+                        .arg(result.precision)
+                        .arg(result.scale)
+                        .arg(kind),
+                    result, nullable, {}};
+}
+
 SqlType boolType()
 {
     return SqlType::of(TypeId::Bit);
 }
 
 } // namespace
+
+QString exactSide(const Fragment &value)
+{
+    if (value.type.isExactNumeric() && !value.name.isEmpty())
+        return value.sql;
+    return QStringLiteral("CAST(%1 AS TEXT)").arg(value.sql);
+}
+
+QString exactCollate()
+{
+    return QStringLiteral(" COLLATE ") + QLatin1String(decimal::kCollation);
+}
 
 Translator::Translator(ExecContext &context) : m_context(context) {}
 
@@ -163,11 +278,18 @@ Fragment Translator::binary(const ast::Binary &binary, const Scope *scope)
     const Fragment right = expression(*binary.right, scope);
     const bool nullable = left.nullable || right.nullable;
     const QString cmp = comparisonOperator(binary.op);
+    if (!cmp.isEmpty() && (left.type.isLob() || right.type.isLob()))
+        throw errors::incompatibleInOperator(left.type.name(), right.type.name(), comparisonName(binary.op));
+    if (!cmp.isEmpty() && comparesExactly(left.type, right.type))
+        return {QStringLiteral("(%1 %2 %3%4)").arg(exactSide(left), cmp, exactSide(right), exactCollate()),
+                boolType(), nullable, {}};
     if (!cmp.isEmpty())
         return {QStringLiteral("(%1 %2 %3%4)")
                     .arg(alignForComparison(left, right), cmp, alignForComparison(right, left),
                          comparisonCollate(left.type, right.type)),
                 boolType(), nullable, {}};
+    if (const auto exact = exactArithmetic(binary.op, left, right))
+        return *exact;
     const SqlType numeric = higherPrecedence(left.type, right.type);
     switch (binary.op) {
     case B::And:
@@ -254,6 +376,8 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         const Fragment operand = expression(*unary.operand, scope);
         switch (unary.op) {
         case ast::UnaryOp::Minus:
+            if (operand.type.isExactNumeric())
+                return {QStringLiteral("t_neg(%1)").arg(operand.sql), operand.type, operand.nullable, {}};
             return {QStringLiteral("(-%1)").arg(operand.sql), operand.type, operand.nullable, {}};
         case ast::UnaryOp::Plus:
             return operand;
@@ -278,6 +402,7 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
     case K::In: {
         const auto &in = *expr.as<ast::In>();
         const Fragment value = expression(*in.value, scope);
+        const bool exact = value.type.isExactNumeric() && !in.subquery;
         QString list;
         QString collation;
         if (in.subquery) {
@@ -288,23 +413,29 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
             QStringList items;
             for (const auto &item : in.list) {
                 const Fragment fragment = expression(*item, scope);
-                items << alignForComparison(fragment, value);
+                items << (exact ? exactSide(fragment) : alignForComparison(fragment, value));
                 if (collation.isEmpty())
                     collation = comparisonCollate(value.type, fragment.type);
             }
             list = QLatin1Char('(') + items.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
+        if (exact)
+            collation = exactCollate();
         return {QStringLiteral("((%1)%2 %3IN %4)")
-                    .arg(value.sql, collation, in.negated ? QStringLiteral("NOT ") : QString(), list),
+                    .arg(exact ? exactSide(value) : value.sql, collation, in.negated ? QStringLiteral("NOT ") : QString(),
+                         list),
                 boolType(), true, {}};
     }
     case K::Between: {
         const auto &between = *expr.as<ast::Between>();
         const Fragment value = expression(*between.value, scope);
+        const Fragment low = expression(*between.low, scope), high = expression(*between.high, scope);
+        const bool exact = comparesExactly(value.type, low.type) && comparesExactly(value.type, high.type);
         return {QStringLiteral("((%1)%2 %3BETWEEN %4 AND %5)")
-                    .arg(value.sql, collate(), between.negated ? QStringLiteral("NOT ") : QString(),
-                         alignForComparison(expression(*between.low, scope), value),
-                         alignForComparison(expression(*between.high, scope), value)),
+                    .arg(exact ? exactSide(value) : value.sql, exact ? exactCollate() : collate(),
+                         between.negated ? QStringLiteral("NOT ") : QString(),
+                         exact ? exactSide(low) : alignForComparison(low, value),
+                         exact ? exactSide(high) : alignForComparison(high, value)),
                 boolType(), true, {}};
     }
     case K::IsNull: {

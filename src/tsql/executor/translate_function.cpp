@@ -25,6 +25,41 @@ SqlType intType()
     return SqlType::of(TypeId::Int);
 }
 
+// SUM and AVG of a decimal or money argument, exact: SUM of decimal(p, s) is
+// decimal(38, s), AVG decimal(38, max(s, 6)); money and smallmoney give money.
+// DISTINCT allows SQLite one argument only: the values' own scale is used.
+Fragment exactAggregate(bool average, const Fragment &arg, bool distinct)
+{
+    const bool money = arg.type.id == TypeId::Money || arg.type.id == TypeId::SmallMoney;
+    const int scale = money ? 4 : arg.type.scale;
+    const SqlType type = money ? SqlType::of(TypeId::Money)
+                               : SqlType::decimal(38, average ? std::max(scale, 6) : scale);
+    const QString function = average ? QStringLiteral("t_davg") : QStringLiteral("t_dsum");
+    if (distinct)
+        return {QStringLiteral("%1(DISTINCT %2)").arg(function, exactSide(arg) + exactCollate()), type, true, {}};
+    return {QStringLiteral("%1(%2, %3, %4)").arg(function, arg.sql).arg(scale).arg(money ? 1 : 0), type, true, {}};
+}
+
+// LEN (8116 for text, ntext and image) and DATALENGTH in bytes: two per
+// character of the n-types, the storage size of fixed-size types.
+Fragment lengthFunction(const QString &name, const Fragment &arg)
+{
+    const SqlType &type = arg.type;
+    if (name == QLatin1String("LEN")) {
+        if (type.isLob())
+            throw errors::invalidArgumentType(type.name(), 1, QStringLiteral("len"));
+        return {QStringLiteral("t_len(%1)").arg(arg.sql), intType(), true, {}};
+    }
+    const SqlType lengthType = type.isMax() ? SqlType::of(TypeId::BigInt) : intType();
+    if (type.isCharacter() || type.isBinary()) {
+        const QString sql = QStringLiteral("t_datalength(%1)").arg(arg.sql);
+        return {type.isUnicode() ? QStringLiteral("(%1 * 2)").arg(sql) : sql, lengthType, true, {}};
+    }
+    const int bytes = type.id == TypeId::Bit ? 1 : type.length;
+    return {QStringLiteral("CASE WHEN (%1) IS NULL THEN NULL ELSE %2 END").arg(arg.sql).arg(bytes), lengthType, true,
+            {}};
+}
+
 // Result type of a runtime scalar function from its arguments' types.
 SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
 {
@@ -41,6 +76,9 @@ SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
         QStringLiteral("ISNULL"), QStringLiteral("TRIM"),   QStringLiteral("STUFF")};
     if (ints.contains(name))
         return intType();
+    const bool whole = name == QLatin1String("FLOOR") || name == QLatin1String("CEILING");
+    if (whole && !args.empty() && (args.front().type.id == TypeId::Decimal || args.front().type.id == TypeId::Numeric))
+        return SqlType::decimal(args.front().type.precision, 0, args.front().type.id);
     if (firstArg.contains(name) && !args.empty())
         return args.front().type;
     if (name == QLatin1String("GETDATE") || name == QLatin1String("DATEADD") || name == QLatin1String("GETUTCDATE"))
@@ -302,10 +340,20 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
             return {QStringLiteral("count(%1)").arg(inner), intType(), false, {}};
         if (name == QLatin1String("COUNT_BIG"))
             return {QStringLiteral("count(%1)").arg(inner), SqlType::of(TypeId::BigInt), false, {}};
-        if (name == QLatin1String("AVG") && arg.type.isInteger())
-            return {QStringLiteral("CAST(avg(%1) AS INTEGER)").arg(inner), arg.type, true, {}};
-        if (name == QLatin1String("SUM") && arg.type.isExactNumeric())
-            return {QStringLiteral("sum(%1)").arg(inner), SqlType::decimal(38, arg.type.scale), true, {}};
+        const bool sum = name == QLatin1String("SUM"), average = name == QLatin1String("AVG");
+        if ((sum || average) && arg.type.isExactNumeric())
+            return exactAggregate(average, arg, call.distinct);
+        if ((sum || average) && arg.type.isInteger() && arg.type.id != TypeId::Bit) {
+            const bool big = arg.type.id == TypeId::BigInt;
+            return {QStringLiteral("t_%1%2(%3)").arg(big ? QStringLiteral("big") : QStringLiteral("i"),
+                                                     sum ? QStringLiteral("sum") : QStringLiteral("avg"), inner),
+                    SqlType::of(big ? TypeId::BigInt : TypeId::Int), true, {}};
+        }
+        if (arg.type.isExactNumeric())
+            return {QStringLiteral("%1(%2%3%4)")
+                        .arg(name.toLower(), call.distinct ? QStringLiteral("DISTINCT ") : QString(), exactSide(arg),
+                             exactCollate()),
+                    arg.type, true, {}};
         return {QStringLiteral("%1(%2)").arg(name.toLower(), inner), arg.type, true, {}};
     }
 
@@ -324,6 +372,8 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
     }
     std::vector<Fragment> args;
     QStringList sql;
+    if (name == QLatin1String("LEN") || name == QLatin1String("DATALENGTH"))
+        return lengthFunction(name, expression(*call.arguments[0], scope));
     if (name == QLatin1String("ISNULL")) {
         // The replacement takes the type of the checked value, as SQL Server converts it.
         const Fragment value = expression(*call.arguments[0], scope);

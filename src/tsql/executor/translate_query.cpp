@@ -229,9 +229,13 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
         case ast::SelectItem::Kind::Expression: {
             const Fragment value = expression(*item.expr, &scope);
             // Computed text compares as the columns do (DISTINCT, UNION, ORDER BY).
-            const bool computedText = value.type.isCharacter() && value.name.isEmpty();
-            add(computedText ? QLatin1Char('(') + value.sql + QLatin1Char(')') + collate() : value.sql,
-                item.alias.isEmpty() ? value.name : item.alias, value.type, value.nullable);
+            const bool computed = value.name.isEmpty();
+            QString sql = value.sql;
+            if (computed && value.type.isCharacter())
+                sql = QLatin1Char('(') + value.sql + QLatin1Char(')') + collate();
+            else if (computed && value.type.isExactNumeric())
+                sql = exactSide(value) + exactCollate();
+            add(sql, item.alias.isEmpty() ? value.name : item.alias, value.type, value.nullable);
             break;
         }
         case ast::SelectItem::Kind::Assign: {
@@ -274,7 +278,11 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
         QStringList order;
         for (const auto &item : *orderBy) {
             const int ordinal = orderOrdinal(item, columns);
-            QString term = ordinal ? QString::number(ordinal) : expression(*item.expr, &scope).sql;
+            QString term = QString::number(ordinal);
+            if (!ordinal) {
+                const Fragment value = expression(*item.expr, &scope);
+                term = value.type.isExactNumeric() ? exactSide(value) + exactCollate() : value.sql;
+            }
             order << term + (item.descending ? QStringLiteral(" DESC") : QString());
         }
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));

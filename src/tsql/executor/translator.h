@@ -131,5 +131,10 @@ private:
 
 // The T-SQL collation clause every comparison carries.
 inline QString collate() { return QStringLiteral(" COLLATE TURKISH_CI_AS"); }
+// Exact numbers (decimal, money) compare, sort and group by value: the
+// expression as decimal text (a plain decimal column as is, so that its index
+// serves) followed by exactCollate().
+QString exactSide(const Fragment &value);
+QString exactCollate();
 
 } // namespace tsql::executor

@@ -4,6 +4,7 @@
 
 #include "tsql/runtime/codepage.h"
 #include "tsql/runtime/datetime.h"
+#include "tsql/runtime/decimal.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/numbers.h"
 
@@ -31,6 +32,29 @@ QString typeName(const SqlType &type)
     if (type.id == TypeId::Decimal || type.id == TypeId::Numeric)
         return QStringLiteral("numeric");
     return type.name();
+}
+
+// A stored or client number as a decimal: integers and decimal text exactly,
+// floats from 15 significant digits; nullopt when it is neither.
+std::optional<decimal::Value> exactOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::LongLong: case QMetaType::Int: case QMetaType::Bool: case QMetaType::UInt:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
+        return decimal::fromInteger(value.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return decimal::fromDouble(value.toDouble());
+    default:
+        return decimal::parse(QStringView(value.toString()));
+    }
+}
+
+// A stored exact value as text with exactly scale decimals.
+QString exactText(const QVariant &stored, int scale)
+{
+    const auto value = exactOf(stored);
+    const auto scaled = value ? decimal::rescale(*value, scale) : std::nullopt;
+    return scaled ? decimal::toText(*scaled) : stored.toString();
 }
 
 bool isDateStyle(int style)
@@ -118,6 +142,14 @@ QVariant toInteger(const Source &src, const SqlType &target, const Conversion &h
         throw errors::operandTypeClash(typeName(from), target.name());
     } else if (from.isInteger()) {
         result = src.value.toLongLong();
+    } else if (from.isExactNumeric() && src.typeKnown) {
+        const auto v = exactOf(src.value);
+        if (target.id == TypeId::Bit)
+            return qint64(v && v->units != 0);
+        const auto whole = v ? decimal::truncated(*v) : std::nullopt;
+        if (!whole)
+            throw errors::arithmeticOverflow(QStringLiteral("expression"), target.name());
+        result = *whole;
     } else {
         const double v = src.value.toDouble();
         if (target.id == TypeId::Bit)
@@ -164,34 +196,32 @@ QVariant toExact(const Source &src, const SqlType &target, const Conversion &how
     const SqlType &from = src.type;
     const bool money = target.id == TypeId::Money || target.id == TypeId::SmallMoney;
     const QString targetName = money ? target.name() : QStringLiteral("numeric");
-    double v = 0;
+    const QString what = src.typeKnown ? typeName(from) : QStringLiteral("numeric");
+    std::optional<decimal::Value> v;
     if (from.isCharacter()) {
         const QString text = src.value.toString();
-        const auto parsed = money ? numbers::parseMoney(text) : numbers::parseDecimal(text);
-        if (!parsed) {
+        const auto digits = money ? numbers::moneyDigits(text) : std::optional<QString>(text);
+        if (!digits || !numbers::parseDecimal(*digits)) {
             if (money)
                 throw errors::moneyFromString();
             throw errors::errorConverting(typeName(from), targetName);
         }
-        v = *parsed;
+        v = decimal::parse(QStringView(*digits));
     } else if (from.isDateTime()) {
         refuseImplicit(src, target, how);
-        v = toDays(dateTimeOf(src.value, SessionSettings{}));
+        v = decimal::fromDouble(toDays(dateTimeOf(src.value, SessionSettings{})));
     } else if (from.isBinary() || from.id == TypeId::UniqueIdentifier) {
         refuseImplicit(src, target, how);
         throw errors::explicitConversion(typeName(from), targetName);
     } else {
-        v = src.value.toDouble();
+        v = exactOf(src.value);
     }
-    v = numbers::roundHalfAway(v, target.scale);
-    const double limit = target.id == TypeId::Money        ? 922337203685477.5807
-                         : target.id == TypeId::SmallMoney ? 214748.3647
-                                                           : std::pow(10.0, target.precision - target.scale);
-    if (!(std::fabs(v) < limit || (money && std::fabs(v) <= limit))) {
-        const QString what = src.typeKnown ? typeName(from) : QStringLiteral("numeric");
+    const auto scaled = v ? decimal::rescale(*v, target.scale) : std::nullopt;
+    const bool fits = scaled && (money ? decimal::fitsMoney(*scaled, target.id == TypeId::SmallMoney)
+                                       : decimal::fits(*scaled, target.precision));
+    if (!fits)
         throw errors::arithmeticOverflow(money ? QStringLiteral("expression") : what, targetName);
-    }
-    return v;
+    return decimal::toText(*scaled);
 }
 
 QVariant toDateTime(const Source &src, const SqlType &target, const SessionSettings &settings, const Conversion &how)
@@ -255,9 +285,9 @@ QString numberText(const Source &src, const SqlType &target, const Conversion &h
     else if (!src.typeKnown)
         text = numbers::formatPlain(src.value.toDouble());
     else if (from.id == TypeId::Money || from.id == TypeId::SmallMoney)
-        text = numbers::formatMoney(src.value.toDouble(), style);
+        text = style == 1 ? numbers::groupThousands(exactText(src.value, 2)) : exactText(src.value, style == 2 ? 4 : 2);
     else if (from.isExactNumeric())
-        text = numbers::formatDecimal(src.value.toDouble(), from.scale);
+        text = exactText(src.value, from.scale);
     else
         text = numbers::formatFloat(src.value.toDouble(), style);
     const int n = target.maxChars();
@@ -412,6 +442,7 @@ QVariant toClientValue(const QVariant &stored, const SqlType &type)
     switch (type.storage()) {
     case StorageClass::Integer: return stored.toLongLong();
     case StorageClass::Real: return stored.toDouble();
+    case StorageClass::Decimal: return exactText(stored, type.scale);
     case StorageClass::Blob: return stored.toByteArray();
     case StorageClass::Text: return stored.toString();
     }
@@ -443,7 +474,7 @@ QString keyValueText(const QVariant &stored, const SqlType &type)
     if (stored.isNull() || !stored.isValid())
         return QStringLiteral("<NULL>");
     if (type.isExactNumeric())
-        return numbers::formatDecimal(stored.toDouble(), type.scale);
+        return exactText(stored, type.scale);
     if (type.id == TypeId::Float || type.id == TypeId::Real)
         return numbers::formatPlain(stored.toDouble());
     if (type.isBinary())

@@ -6,6 +6,7 @@
 #include "tsql/runtime/codepage.h"
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/exact_values.h"
 
 #include <QDate>
 
@@ -109,12 +110,32 @@ bool unchanged(const Call &call, int i, const SqlType &target, int style)
     }
 }
 
+// An integer or plain decimal text into an exact type it fits, without a
+// trip through QVariant; false leaves every other case (and the errors) to convert().
+bool convertedExactly(Call &call, int i, const SqlType &target)
+{
+    std::optional<decimal::Value> value;
+    if (call.sqliteType(i) == SQLITE_INTEGER)
+        value = decimal::fromInteger(call.integer(i));
+    else if (call.isText(i))
+        value = decimal::parse(call.utf8(i));
+    const auto scaled = value ? decimal::rescale(*value, target.scale) : std::nullopt;
+    const bool money = target.id == TypeId::Money || target.id == TypeId::SmallMoney;
+    if (!scaled || !(money ? decimal::fitsMoney(*scaled, target.id == TypeId::SmallMoney)
+                           : decimal::fits(*scaled, target.precision)))
+        return false;
+    resultExact(call.context(), *scaled);
+    return true;
+}
+
 void convertArgument(Call &call, int valueIndex, const SqlType &target, const Conversion &how)
 {
     if (call.isNull(valueIndex))
         return call.resultNull();
     if (!how.source && unchanged(call, valueIndex, target, how.style))
         return call.resultArgument(valueIndex);
+    if (target.isExactNumeric() && convertedExactly(call, valueIndex, target))
+        return;
     call.result(convert(call.value(valueIndex), target, call.settings(), how));
 }
 

@@ -528,6 +528,39 @@ Error moneyFromString()
                 0);
 }
 
+Error floatOutOfRange(const QString &literal)
+{
+    return make(168, 15,
+                QStringLiteral("The floating point value '%1' is out of the range of computer representation (8 bytes).")
+                    .arg(literal),
+                1);
+}
+
+Error numberOutOfRange(const QString &literal)
+{
+    return make(1007, 15,
+                QStringLiteral("The number '%1' is out of the range for numeric representation (maximum precision 38).")
+                    .arg(literal),
+                1);
+}
+
+Error incompatibleInOperator(const QString &left, const QString &right, const QString &operation)
+{
+    return make(402, 16,
+                QStringLiteral("The data types %1 and %2 are incompatible in the %3 operator.").arg(left, right, operation),
+                1);
+}
+
+Error invalidArgumentType(const QString &type, int ordinal, const QString &function)
+{
+    return make(8116, 16,
+                QStringLiteral("Argument data type %1 is invalid for argument %2 of %3 function.")
+                    .arg(type)
+                    .arg(ordinal)
+                    .arg(function),
+                1);
+}
+
 Error uniqueidentifierFromString()
 {
     return make(8169, 16,

@@ -104,6 +104,11 @@ Error arithmeticOverflowValue(const QString &type, const QString &value);       
 Error dateTimeFromString();                                                                  // 241
 Error dateTimeOutOfRange(const QString &source, const QString &target);                      // 242
 Error moneyFromString();                                                                     // 235
+Error floatOutOfRange(const QString &literal);                                               // 168
+Error numberOutOfRange(const QString &literal);                                              // 1007
+// operation: "equal to", "less than", ...
+Error incompatibleInOperator(const QString &left, const QString &right, const QString &operation); // 402
+Error invalidArgumentType(const QString &type, int ordinal, const QString &function);        // 8116
 Error uniqueidentifierFromString();                                                          // 8169
 Error operandTypeClash(const QString &left, const QString &right);                           // 206
 Error implicitConversion(const QString &source, const QString &target);                      // 257

@@ -46,6 +46,7 @@ public:
         const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(m_argv[i]));
         return {data, static_cast<size_t>(sqlite3_value_bytes(m_argv[i]))};
     }
+    sqlite3_value *raw(int i) const { return m_argv[i]; }
     // Returns argument i unchanged as the result.
     void resultArgument(int i) { sqlite3_result_value(m_ctx, m_argv[i]); }
 

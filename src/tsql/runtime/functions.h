@@ -13,6 +13,11 @@ void fnMod(Call &call);
 void fnDateTimeAdd(Call &call);
 void fnLike(Call &call);
 
+// exact_arithmetic.cpp
+void fnExact(Call &call);
+void fnIntegerArithmetic(Call &call);
+void fnNegate(Call &call);
+
 // conversion_functions.cpp
 void fnCast(Call &call);
 void fnConvert(Call &call);

@@ -1,8 +1,9 @@
 // Math built-ins: ABS, ROUND, FLOOR, CEILING, SIGN, POWER, SQRT, RAND, ISNUMERIC.
-// Integers stay integers; other numbers are REAL.
+// Integers stay integers, decimals exact decimal text; other numbers are REAL.
 #include "tsql/runtime/functions.h"
 
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/exact_values.h"
 #include "tsql/runtime/numbers.h"
 
 #include <QRandomGenerator>
@@ -19,6 +20,44 @@ bool isIntegerArg(const Call &call, int i)
     return call.sqliteType(i) == SQLITE_INTEGER;
 }
 
+// A decimal argument (decimal text) taken exactly; nullopt for any other value.
+std::optional<decimal::Value> exactArg(const Call &call, int i)
+{
+    if (!call.isText(i))
+        return std::nullopt;
+    const std::string_view text = call.utf8(i);
+    return decimal::parse(text);
+}
+
+// The value rounded (or cut toward zero) to digits decimals, keeping its scale.
+decimal::Value roundExact(decimal::Value v, int digits, bool truncate)
+{
+    if (digits >= v.scale)
+        return v;
+    const int drop = v.scale - digits;
+    if (drop > decimal::kMaxPrecision)
+        return {0, v.scale};
+    const decimal::Units step = decimal::power10(drop);
+    decimal::Units q = v.units / step;
+    const decimal::Units r = v.units % step;
+    if (!truncate && (r < 0 ? -r : r) * 2 >= step)
+        q += v.units < 0 ? -1 : 1;
+    return {q * step, v.scale};
+}
+
+// FLOOR (up false) or CEILING of a decimal: a whole number without decimals.
+decimal::Value wholeExact(decimal::Value v, bool up)
+{
+    const decimal::Units step = decimal::power10(v.scale);
+    decimal::Units q = v.units / step;
+    const decimal::Units r = v.units % step;
+    if (up && r > 0)
+        ++q;
+    if (!up && r < 0)
+        --q;
+    return {q, 0};
+}
+
 } // namespace
 
 void fnAbs(Call &call)
@@ -30,6 +69,10 @@ void fnAbs(Call &call)
         if (v == std::numeric_limits<qint64>::min())
             throw errors::arithmeticOverflow(QStringLiteral("expression"), QStringLiteral("bigint"));
         return call.resultInteger(v < 0 ? -v : v);
+    }
+    if (auto v = exactArg(call, 0)) {
+        v->units = v->units < 0 ? -v->units : v->units;
+        return resultExact(call.context(), *v);
     }
     call.resultReal(std::fabs(call.real(0)));
 }
@@ -49,6 +92,8 @@ void fnRound(Call &call)
                                   : numbers::roundHalfAway(static_cast<double>(v), digits);
         return call.resultInteger(static_cast<qint64>(r));
     }
+    if (const auto exact = exactArg(call, 0))
+        return resultExact(call.context(), roundExact(*exact, digits, truncate));
     const double v = call.real(0);
     call.resultReal(truncate ? numbers::truncateTo(v, digits) : numbers::roundHalfAway(v, digits));
 }
@@ -59,6 +104,8 @@ void fnFloor(Call &call)
         return call.resultNull();
     if (isIntegerArg(call, 0))
         return call.resultInteger(call.integer(0));
+    if (const auto exact = exactArg(call, 0))
+        return resultExact(call.context(), wholeExact(*exact, false));
     call.resultReal(std::floor(call.real(0)));
 }
 
@@ -68,6 +115,8 @@ void fnCeiling(Call &call)
         return call.resultNull();
     if (isIntegerArg(call, 0))
         return call.resultInteger(call.integer(0));
+    if (const auto exact = exactArg(call, 0))
+        return resultExact(call.context(), wholeExact(*exact, true));
     call.resultReal(std::ceil(call.real(0)));
 }
 

@@ -76,11 +76,11 @@ std::optional<double> parseDecimal(QStringView text)
     return t.toDouble();
 }
 
-std::optional<double> parseMoney(QStringView text)
+std::optional<QString> moneyDigits(QStringView text)
 {
     QString t = trimmed(text);
     if (t.isEmpty())
-        return 0.0;
+        return QStringLiteral("0");
     static const QRegularExpression re(QStringLiteral("^([+-]?)\\s*[$€£¥₺]?\\s*([+-]?)([\\d,]*\\.?\\d*)$"));
     const auto match = re.match(t);
     if (!match.hasMatch() || match.captured(3).isEmpty() || match.captured(3) == QLatin1String("."))
@@ -88,8 +88,7 @@ std::optional<double> parseMoney(QStringView text)
     QString digits = match.captured(3);
     digits.remove(QLatin1Char(','));
     const bool negative = match.captured(1) == QLatin1String("-") || match.captured(2) == QLatin1String("-");
-    const double value = digits.toDouble();
-    return negative ? -value : value;
+    return negative ? QLatin1Char('-') + digits : digits;
 }
 
 bool looksNumeric(QStringView text)
@@ -141,17 +140,12 @@ QString formatDecimal(double value, int scale)
     return text;
 }
 
-QString formatMoney(double value, int style)
+QString groupThousands(QString text)
 {
-    if (style == 2)
-        return formatDecimal(value, 4);
-    QString text = formatDecimal(value, 2);
-    if (style == 1) {
-        const qsizetype point = text.indexOf(QLatin1Char('.'));
-        const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
-        for (qsizetype i = point - 3; i > start; i -= 3)
-            text.insert(i, QLatin1Char(','));
-    }
+    const qsizetype point = text.contains(QLatin1Char('.')) ? text.indexOf(QLatin1Char('.')) : text.size();
+    const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    for (qsizetype i = point - 3; i > start; i -= 3)
+        text.insert(i, QLatin1Char(','));
     return text;
 }
 

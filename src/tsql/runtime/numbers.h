@@ -14,8 +14,9 @@ std::optional<qint64> parseInteger(QStringView text);
 std::optional<double> parseFloat(QStringView text);
 // Text to decimal: sign, digits and one point, no exponent; blank text fails.
 std::optional<double> parseDecimal(QStringView text);
-// Text to money: as decimal, also a leading currency sign and thousands commas.
-std::optional<double> parseMoney(QStringView text);
+// Text to money: as decimal, also a leading currency sign and thousands
+// commas; returns the plain decimal text ('-1234.5'), '0' for blank text.
+std::optional<QString> moneyDigits(QStringView text);
 // ISNUMERIC's notion of a number (int, decimal, float or money text).
 bool looksNumeric(QStringView text);
 
@@ -29,8 +30,8 @@ double truncateTo(double value, int digits);
 QString formatFloat(double value, int style = 0);
 // decimal with exactly scale decimals ('1.50').
 QString formatDecimal(double value, int scale);
-// money: style 0 two decimals, 1 with thousands commas, 2 four decimals.
-QString formatMoney(double value, int style = 0);
+// Decimal text with commas between thousands ('-1,234.50').
+QString groupThousands(QString text);
 // A number of unknown exact type: integral values without a point, others
 // with up to 15 significant digits and no exponent.
 QString formatPlain(double value);

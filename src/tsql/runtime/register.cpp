@@ -3,6 +3,8 @@
 #include "tsql/runtime/register.h"
 
 #include "tsql/runtime/collation.h"
+#include "tsql/runtime/decimal.h"
+#include "tsql/runtime/exact_aggregates.h"
 #include "tsql/runtime/functions.h"
 
 #include <array>
@@ -28,6 +30,9 @@ struct Function {
 constexpr std::array kFunctions{
     Function{"t_add", nullptr, 2, 2, entry<runtime::fnAdd>, true},
     Function{"t_div", nullptr, 2, 2, entry<runtime::fnDiv>, true},
+    Function{"t_dec", nullptr, 6, 6, entry<runtime::fnExact>, true},
+    Function{"t_int", nullptr, 4, 4, entry<runtime::fnIntegerArithmetic>, true},
+    Function{"t_neg", nullptr, 1, 1, entry<runtime::fnNegate>, true},
     Function{"t_mod", nullptr, 2, 2, entry<runtime::fnMod>, true},
     Function{"t_datetime_add", nullptr, 2, 2, entry<runtime::fnDateTimeAdd>, true},
     Function{"t_like", nullptr, 2, 3, entry<runtime::fnLike>, true},
@@ -103,6 +108,9 @@ void registerRuntime(sqlite3 *db, SessionSettings *settings)
 {
     check(db, sqlite3_create_collation_v2(db, collation::kName, SQLITE_UTF8, nullptr, collation::sqliteCompare, nullptr),
           collation::kName);
+    check(db, sqlite3_create_collation_v2(db, decimal::kCollation, SQLITE_UTF8, nullptr, decimal::sqliteCompare, nullptr),
+          decimal::kCollation);
+    runtime::registerExactAggregates(db);
     for (const Function &f : kFunctions) {
         // session values and clocks change between statements, so only pure functions are deterministic
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -6,6 +6,11 @@
 //   a + b                 t_add(a, b)      strings concatenate, NULL gives NULL,
 //                                          a number and a string convert the string
 //   a / b, a % b          t_div, t_mod     integer division for two integers, 8134 on zero
+//   exact a op b          t_dec(op, a, b, precision, scale, kind)  decimal/money result
+//                                          (op: 0 + 1 - 2 * 3 / 4 %; kind: 0 numeric 1 money 2 smallmoney)
+//   integer a op b        t_int(op, a, b, type)  (type: 0 tinyint 1 smallint 2 int 3 bigint)
+//   -decimal              t_neg(x)
+//   SUM, AVG              see exact_aggregates.h
 //   datetime + number     t_datetime_add(d, days)
 //   v LIKE p [ESCAPE e]   t_like(v, p [, e])
 //   CAST(x AS t)          t_cast(x, 'typespec' [, 'source typespec'])

@@ -118,6 +118,7 @@ QString SqlType::sqliteDeclaration() const
     switch (storage()) {
     case StorageClass::Integer: return QStringLiteral("INTEGER");
     case StorageClass::Real: return QStringLiteral("REAL");
+    case StorageClass::Decimal: return QStringLiteral("TEXT COLLATE T_DECIMAL");
     case StorageClass::Blob: return QStringLiteral("BLOB");
     case StorageClass::Text: break;
     }
@@ -130,6 +131,8 @@ StorageClass SqlType::storage() const
 {
     if (isInteger())
         return StorageClass::Integer;
+    if (isExactNumeric())
+        return StorageClass::Decimal;
     if (isNumeric())
         return StorageClass::Real;
     if (isBinary())

@@ -2,8 +2,11 @@
 //
 // Storage representation (one SQLite column per T-SQL column):
 //   tinyint smallint int bigint bit   INTEGER (bit is 0 or 1)
-//   float real decimal numeric        REAL (decimal/numeric rounded to the scale,
-//   money smallmoney                        money to 4 places, when stored)
+//   float real                        REAL
+//   decimal numeric money smallmoney  TEXT COLLATE T_DECIMAL: the exact value with
+//                                           exactly the type's decimals ('-12.50',
+//                                           money 4); the collation orders by value.
+//                                           Tables of catalogue format 1 held REAL.
 //   char varchar nchar nvarchar       TEXT COLLATE TURKISH_CI_AS (char/nchar right-
 //   text ntext sysname                      padded with blanks to their length)
 //   datetime smalldatetime            TEXT 'YYYY-MM-DD HH:MM:SS.mmm' (milliseconds
@@ -30,7 +33,7 @@ enum class TypeId {
     UniqueIdentifier,
 };
 
-enum class StorageClass { Integer, Real, Text, Blob };
+enum class StorageClass { Integer, Real, Decimal, Text, Blob };
 
 struct SqlType {
     TypeId id = TypeId::Int;
@@ -45,7 +48,7 @@ struct SqlType {
     // "int", "varchar(20)", "nvarchar(max)", "decimal(18,2)", "float", "datetime".
     QString typeSpec() const;
     // Column declaration of a SQLite table: "INTEGER", "REAL",
-    // "TEXT COLLATE TURKISH_CI_AS", "BLOB".
+    // "TEXT COLLATE T_DECIMAL", "TEXT COLLATE TURKISH_CI_AS", "BLOB".
     QString sqliteDeclaration() const;
 
     StorageClass storage() const;

@@ -1,6 +1,7 @@
 // Creation of the data folder and of the catalogue inside each database file.
 #include "tsql/storage/data_folder.h"
 
+#include "tsql/storage/exact_columns.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/password_hash.h"
 #include "tsql/storage/system_views.h"
@@ -59,10 +60,13 @@ QString nowText()
 
 void initDatabaseFile(Connection &connection, bool isMaster)
 {
-    if (userVersion(connection) >= kSystemViewsVersion)
+    const int version = userVersion(connection);
+    if (version >= kSystemViewsVersion)
         return;
     connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
     try {
+        if (version > 0 && version < kExactColumnsVersion)
+            convertExactColumns(connection);
         connection.exec(resourceText(QStringLiteral("database.sql")));
         if (isMaster)
             connection.exec(resourceText(QStringLiteral("master.sql")));

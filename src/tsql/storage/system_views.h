@@ -35,7 +35,7 @@ const SystemView *findSystemView(const QString &name);
 QString systemViewDefinition(const SystemView &view, bool temporary = false);
 
 // Version of the catalogue tables and view definitions; files with an older
-// one get them anew.
-constexpr int kSystemViewsVersion = 4;
+// one get them anew. 5: exact numbers stored as decimal text (exact_columns.h).
+constexpr int kSystemViewsVersion = 5;
 
 } // namespace tsql::storage
