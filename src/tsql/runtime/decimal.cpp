@@ -66,6 +66,74 @@ Wide roundedQuotient(const Wide &n, const Wide &d)
     return q;
 }
 
+Magnitude magnitude(Units units)
+{
+    return units < 0 ? -static_cast<Magnitude>(units) : static_cast<Magnitude>(units);
+}
+
+// n / d rounded half away from zero in 128 bits (|n| < 10^38, d != 0).
+Units roundedQuotient128(Units n, Units d)
+{
+    Units q = n / d;
+    if (magnitude(n % d) * 2 >= magnitude(d))
+        q += (n < 0) != (d < 0) ? -1 : 1;
+    return q;
+}
+
+// units moved from one scale to another in 128 bits; nullopt when that
+// could leave 38 digits (the wide integers take over).
+std::optional<Units> atScale128(Units units, int from, int to)
+{
+    if (to >= from) {
+        const int shift = to - from;
+        if (shift > kMaxPrecision || magnitude(units) >= static_cast<Magnitude>(kPowers[size_t(kMaxPrecision - shift)]))
+            return std::nullopt;
+        return units * kPowers[size_t(shift)];
+    }
+    const int drop = from - to;
+    return drop > kMaxPrecision ? std::nullopt : std::optional<Units>(roundedQuotient128(units, kPowers[size_t(drop)]));
+}
+
+// a op b in 128 bits when operands and result keep within 38 digits.
+std::optional<Value> apply128(Op op, const Value &a, const Value &b, int scale)
+{
+    const int common = std::max(a.scale, b.scale);
+    Units result = 0;
+    int resultScale = common;
+    switch (op) {
+    case Op::Add:
+    case Op::Subtract:
+    case Op::Modulo: {
+        const auto x = atScale128(a.units, a.scale, common), y = atScale128(b.units, b.scale, common);
+        if (!x || !y)
+            return std::nullopt;
+        if (op == Op::Modulo)
+            result = *x % *y;
+        else if (op == Op::Add ? __builtin_add_overflow(*x, *y, &result) : __builtin_sub_overflow(*x, *y, &result))
+            return std::nullopt;
+        break;
+    }
+    case Op::Multiply:
+        if (magnitude(a.units) >= Magnitude(kPowers[19]) || magnitude(b.units) >= Magnitude(kPowers[19]))
+            return std::nullopt;
+        result = a.units * b.units;
+        resultScale = a.scale + b.scale;
+        break;
+    case Op::Divide: {
+        if (scale + b.scale < a.scale)
+            return std::nullopt;
+        const auto n = atScale128(a.units, a.scale, scale + b.scale);
+        if (!n)
+            return std::nullopt;
+        return Value{roundedQuotient128(*n, b.units), scale};
+    }
+    }
+    const auto units = atScale128(result, resultScale, scale);
+    if (!units || magnitude(*units) >= Magnitude(kPowers[kMaxPrecision]))
+        return std::nullopt;
+    return Value{*units, scale};
+}
+
 Wide atScale(const Wide &units, int from, int to)
 {
     return to >= from ? Wide(units * widePower10(to - from)) : roundedQuotient(units, widePower10(from - to));
@@ -213,6 +281,8 @@ std::optional<Value> rescale(const Value &value, int scale)
 {
     if (scale == value.scale)
         return value;
+    if (const auto units = atScale128(value.units, value.scale, scale))
+        return Value{*units, scale};
     const auto units = narrow(atScale(widen(value.units), value.scale, scale));
     if (!units)
         return std::nullopt;
@@ -257,6 +327,10 @@ QString toText(const Value &value)
 
 std::optional<Value> apply(Op op, const Value &a, const Value &b, int scale)
 {
+    if ((op == Op::Divide || op == Op::Modulo) && b.units == 0)
+        return std::nullopt;
+    if (const auto narrow = apply128(op, a, b, scale))
+        return narrow;
     const Wide x = widen(a.units), y = widen(b.units);
     const int common = std::max(a.scale, b.scale);
     Wide result;
