@@ -95,6 +95,8 @@ QString Constraint::toString() const
         text += QLatin1String("DEFAULT ") + print::expr(expr, Primary);
         if (!forColumn.isEmpty())
             text += QLatin1String(" FOR ") + quoteIdentifier(forColumn);
+        if (!options.empty())
+            text += QLatin1String(" WITH VALUES");
         return text;
     }
     return text;

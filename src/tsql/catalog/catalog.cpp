@@ -46,8 +46,8 @@ std::vector<ColumnInfo> systemColumns(const storage::SystemView &view)
     for (const auto &column : view.columns) {
         ColumnInfo c;
         c.colid = ++colid;
-        c.name = QLatin1String(column.name);
-        c.type = typeOf(QLatin1String(column.type));
+        c.name = column.name;
+        c.type = typeOf(column.type);
         columns.push_back(std::move(c));
     }
     return columns;
@@ -63,7 +63,7 @@ TableInfo systemTable(const storage::SystemView &view, const DatabaseInfo &datab
         return all;
     }();
     TableInfo info;
-    info.object.name = QLatin1String(view.name);
+    info.object.name = view.name;
     info.object.xtype = QStringLiteral("V");
     info.database = database;
     info.schema = schema;
@@ -316,7 +316,8 @@ std::vector<QString> Catalog::triggerTexts(const DatabaseInfo &database, int tab
 {
     return lookup(cached(database), &CachedDatabase::triggerTexts, tableId, [&] {
         auto &row = m_databases.connection().cached(
-            QStringLiteral("SELECT module FROM %1.nv_objects WHERE parent_obj = ? AND xtype = 'TR' ORDER BY id")
+            QStringLiteral("SELECT module FROM %1.nv_objects o WHERE parent_obj = ? AND xtype = 'TR' AND NOT EXISTS "
+                           "(SELECT 1 FROM %1.nv_constraints k WHERE k.id = o.id AND k.disabled) ORDER BY id")
                 .arg(quoteName(schemaOf(database))));
         row.bindInt(1, tableId);
         std::vector<QString> texts;

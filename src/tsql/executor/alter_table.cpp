@@ -1,14 +1,16 @@
 // ALTER TABLE: ADD columns and constraints, ALTER COLUMN (table rebuilt with
 // the data converted; a value that does not convert or fit leaves it as it
-// was), DROP COLUMN (5074/4922 while an index or constraint uses it) and
-// DROP CONSTRAINT.
+// was), DROP COLUMN (5074/4922 while an index or constraint uses it), DROP
+// CONSTRAINT, CHECK|NOCHECK CONSTRAINT and ENABLE|DISABLE TRIGGER.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/constraints.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/error_chain.h"
 #include "tsql/executor/column_values.h"
 #include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
+#include "tsql/executor/trigger_state.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
@@ -66,18 +68,21 @@ void addColumn(ExecContext &context, catalog::TableInfo &table, const ast::Colum
     insertColumnRow(context, table, column);
     auto &connection = context.session.connection();
     catalog::ColumnInfo declared = column;
-    if (column.identity || (!column.nullable && !rows) || column.nullable) {
+    const auto *defaultConstraint = definition.defaultConstraint();
+    const bool fillRows = rows && !column.defaultText.isEmpty()
+                          && (!column.nullable || (defaultConstraint && !defaultConstraint->options.empty()));
+    if (column.identity || !fillRows) {
         declared.nullable = column.nullable || column.identity;
         connection.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table.sqliteName(), columnDeclaration(declared)));
     } else {
-        // NOT NULL with a default: existing rows take the default's value.
+        // NOT NULL, or WITH VALUES, with a default: existing rows take the default's value.
         Translator translator(context);
         auto &select = connection.cached(QStringLiteral("SELECT ") + defaultExpression(translator, column));
         context.bind(select);
         select.step();
         const QVariant value = select.value(0);
         select.reset();
-        if (value.isNull())
+        if (value.isNull() && !column.nullable)
             throw errors::nullNotAllowed(column.name,
                                          table.database.name + QStringLiteral(".dbo.") + table.object.name,
                                          QStringLiteral("ALTER TABLE"));
@@ -102,22 +107,45 @@ void addColumn(ExecContext &context, catalog::TableInfo &table, const ast::Colum
             addConstraint(context, table, constraint, column.name);
 }
 
+// What SQL Server allows on a column others use: an index (not a primary key)
+// or UNIQUE constraint takes a wider varchar/nvarchar/varbinary, a CHECK any
+// new length of one, a DEFAULT a new length, precision or scale; a foreign
+// key nothing. Anything else: 5074 for each user, then 4922.
+void checkAlterColumnDependents(ExecContext &context, const catalog::TableInfo &table, const catalog::ColumnInfo &old,
+                                const SqlType &type)
+{
+    const bool sameType = old.type.id == type.id;
+    const bool variable = sameType && (type.id == TypeId::VarChar || type.id == TypeId::NVarChar
+                                       || type.id == TypeId::VarBinary);
+    const bool wider = variable && (type.isMax() || (!old.type.isMax() && type.length >= old.type.length));
+    std::vector<Error> dependents;
+    for (const auto &index : table.indexes) {
+        const bool uses =
+            std::any_of(index.keys.begin(), index.keys.end(), [&](int key) { return std::abs(key) == old.colid; });
+        if (!uses || (wider && index.kind != QLatin1String("PK")))
+            continue;
+        dependents.push_back(index.kind == QLatin1String("IX") ? errors::indexDependsOnColumn(index.name, old.name)
+                                                               : errors::objectDependsOnColumn(index.name, old.name));
+    }
+    if (!old.defaultName.isEmpty() && !sameType)
+        dependents.push_back(errors::objectDependsOnColumn(old.defaultName, old.name));
+    for (const auto &[name, foreignKey] : constraintsOnColumn(context, table, old.colid))
+        if (foreignKey || !variable)
+            dependents.push_back(errors::objectDependsOnColumn(name, old.name));
+    if (!dependents.empty()) {
+        dependents.push_back(errors::columnAccessed(QStringLiteral("ALTER TABLE ALTER COLUMN"), old.name));
+        throw ErrorChain{dependents};
+    }
+}
+
 void alterColumn(ExecContext &context, catalog::TableInfo &table, const ast::ColumnDef &definition)
 {
     const auto *old = table.findColumn(definition.name);
     if (!old)
         throw errors::columnNotInTable(QStringLiteral("ALTER TABLE ALTER COLUMN"), definition.name, table.object.name);
-    std::vector<Error> dependents;
-    for (const auto &index : table.indexes)
-        if (index.kind != QLatin1String("IX")
-            && std::any_of(index.keys.begin(), index.keys.end(), [&](int key) { return std::abs(key) == old->colid; }))
-            dependents.push_back(errors::objectDependsOnColumn(index.name, old->name));
-    if (!dependents.empty()) {
-        dependents.push_back(errors::columnAccessed(QStringLiteral("ALTER TABLE ALTER COLUMN"), old->name));
-        throw ErrorChain{dependents};
-    }
     ColumnDefinition resolved = resolveColumn(context, definition, table.object.name, old->colid, false);
     catalog::ColumnInfo column = resolved.column;
+    checkAlterColumnDependents(context, table, *old, column.type);
     column.name = old->name;
     column.identity = old->identity;
     column.identitySeed = old->identitySeed;
@@ -158,6 +186,8 @@ void dropColumn(ExecContext &context, catalog::TableInfo &table, const QString &
                                      : errors::objectDependsOnColumn(index.name, column->name));
     if (!column->defaultName.isEmpty())
         dependents.push_back(errors::objectDependsOnColumn(column->defaultName, column->name));
+    for (const auto &constraint : constraintsOnColumn(context, table, column->colid))
+        dependents.push_back(errors::objectDependsOnColumn(constraint.first, column->name));
     if (!dependents.empty()) {
         dependents.push_back(errors::columnAccessed(QStringLiteral("ALTER TABLE DROP COLUMN"), column->name));
         throw ErrorChain{dependents};
@@ -183,6 +213,8 @@ void dropConstraint(ExecContext &context, catalog::TableInfo &table, const QStri
             table = reloadTable(context, table);
             return;
         }
+    if (object->xtype == QLatin1String("C") || object->xtype == QLatin1String("F"))
+        dropCheckOrForeignKey(context, table.database, object->id);
     if (object->xtype == QLatin1String("D"))
         connection.exec(QStringLiteral("UPDATE %1.nv_columns SET default_id = 0, default_text = NULL WHERE default_id = %2")
                             .arg(quoteName(table.schema))
@@ -201,13 +233,14 @@ void runAlterTable(ExecContext &context, const ast::AlterTableStatement &stateme
     if (table.system || table.object.xtype != QLatin1String("U"))
         throw errors::invalidObject(statement.table.name);
     using A = ast::AlterTableStatement::Action;
+    using Check = ast::AlterTableStatement::Check;
     context.session.connection().transaction([&] {
         switch (statement.action) {
         case A::Add:
             for (const auto &column : statement.columns)
                 addColumn(context, table, column);
             for (const auto &constraint : statement.constraints)
-                addConstraint(context, table, constraint, QString());
+                addConstraint(context, table, constraint, QString(), statement.withCheck != Check::NoCheck);
             break;
         case A::AlterColumn:
             alterColumn(context, table, statement.columns.front());
@@ -221,8 +254,12 @@ void runAlterTable(ExecContext &context, const ast::AlterTableStatement &stateme
             }
             break;
         case A::CheckConstraints:
+            setConstraintsEnabled(context, table, statement.names, statement.enableConstraints,
+                                  statement.withCheck == Check::Check);
+            break;
         case A::EnableTrigger:
         case A::DisableTrigger:
+            setTriggersEnabled(context, table, statement.names, statement.action == A::EnableTrigger);
             break;
         }
     });

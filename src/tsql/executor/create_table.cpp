@@ -1,7 +1,8 @@
 // CREATE TABLE: catalogue rows, the SQLite table, then its PRIMARY KEY and
-// UNIQUE constraints as unique indexes; ON/TEXTIMAGE_ON file groups ignored.
+// UNIQUE constraints as unique indexes, CHECK and FOREIGN KEY enforced; ON/TEXTIMAGE_ON file groups ignored.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/constraints.h"
 #include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
@@ -23,7 +24,7 @@ bool clusteredByDefault(const ast::Constraint &constraint)
 } // namespace
 
 void addConstraint(ExecContext &context, catalog::TableInfo &table, const ast::Constraint &constraint,
-                      const QString &column)
+                   const QString &column, bool checkRows)
 {
     using K = ast::Constraint::Kind;
     const bool primary = constraint.kind == K::PrimaryKey;
@@ -46,13 +47,7 @@ void addConstraint(ExecContext &context, catalog::TableInfo &table, const ast::C
                          *constraint.expr);
         return;
     }
-    const QString xtype = constraint.kind == K::Check ? QStringLiteral("C") : QStringLiteral("F");
-    recordConstraint(context, table,
-                     constraint.name.isEmpty() ? generatedConstraintName(xtype == QLatin1String("C") ? QStringLiteral("CK")
-                                                                                                    : QStringLiteral("FK"),
-                                                                         table.object.name, column)
-                                               : constraint.name,
-                     xtype);
+    addCheckOrForeignKey(context, table, constraint, column, checkRows);
 }
 
 void runCreateTable(ExecContext &context, const ast::CreateTableStatement &statement)

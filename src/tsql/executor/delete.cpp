@@ -2,12 +2,14 @@
 // second FROM the rows to delete are chosen by rowid from the joined query.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/constraints.h"
 #include "tsql/executor/cursors.h"
 #include "tsql/executor/dml_translation.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/schema_errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
@@ -84,6 +86,8 @@ void runTruncateTable(ExecContext &context, const ast::TruncateTableStatement &s
                                                        catalog::OnMissing::ReturnNothing);
     if (!table || table->system || table->object.xtype != QLatin1String("U"))
         throw errors::truncateObjectMissing(statement.table.name);
+    if (!referencingForeignKey(context, *table).isEmpty())
+        throw errors::truncateReferenced(statement.table.name);
     auto &connection = context.session.connection();
     connection.transaction([&] {
         connection.exec(QStringLiteral("DELETE FROM %1").arg(table->sqliteName()));

@@ -1,9 +1,11 @@
 // DROP TABLE: the SQLite table and every catalogue row of it and its
-// constraints, indexes and defaults.
+// constraints, indexes and defaults; 3726 while a foreign key references it.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/constraints.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/schema_errors.h"
 #include "tsql/storage/sqlite_db.h"
 
 namespace tsql::executor {
@@ -19,10 +21,14 @@ void runDropTable(ExecContext &context, const ast::DropTableStatement &statement
                 continue;
             throw errors::cannotDrop(QStringLiteral("table"), name.name);
         }
+        const QString referencing = referencingForeignKey(context, *table);
+        if (!referencing.isEmpty())
+            throw errors::dropReferenced(table->displayName());
         auto &connection = context.session.connection();
         const QString schema = storage::quoteName(table->schema);
         const int id = table->object.id;
         connection.transaction([&] {
+            dropTableConstraints(context, *table);
             connection.exec(QStringLiteral("DROP TABLE %1").arg(table->sqliteName()));
             connection.exec(QStringLiteral("DELETE FROM %1.nv_indexes WHERE id = %2").arg(schema).arg(id));
             connection.exec(QStringLiteral("DELETE FROM %1.nv_columns WHERE id = %2").arg(schema).arg(id));

@@ -43,6 +43,11 @@ const catalog::ColumnInfo *columnById(const catalog::TableInfo &table, int colid
 
 const catalog::IndexInfo *indexFor(const catalog::TableInfo &table, const QStringList &columns)
 {
+    // "index 'nvx_5_2_null'": the second index of a unique one over a NULL key.
+    for (const auto &index : table.indexes)
+        if (columns.size() == 1
+            && columns.front() == QStringLiteral("index '%1%2'").arg(sqliteIndexName(table, index.indid), kNullIndexSuffix))
+            return &index;
     for (const auto &index : table.indexes) {
         if (!index.unique || index.keys.size() != size_t(columns.size()))
             continue;
@@ -139,7 +144,7 @@ Error dataChangeError(ExecContext &context, const catalog::TableInfo &table, con
     for (const int key : index->keys) {
         const auto *column = columnById(table, key);
         const QString name = quoteName(column->name);
-        matches << QStringLiteral("k.%1 = NEW.%1").arg(name);
+        matches << QStringLiteral("k.%1 IS NEW.%1").arg(name);
         reports << QStringLiteral("'%1', NEW.%2").arg(column->type.typeSpec(), name);
     }
     const bool update = operation == QLatin1String("UPDATE");

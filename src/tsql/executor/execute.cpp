@@ -21,6 +21,7 @@ int runSystemProcedure(ExecContext &context, const SystemProcedure &procedure, c
     const QString name = QString::fromLatin1(procedure.name);
     const std::vector<int> positions = argumentPositions(name, procedure.parameters, statement);
     ProcedureArguments arguments;
+    arguments.procedure = name;
     arguments.values.resize(size_t(procedure.parameters.size()));
     std::vector<bool> given(arguments.values.size(), false);
     for (size_t i = 0; i < positions.size(); ++i) {

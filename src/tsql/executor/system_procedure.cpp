@@ -25,6 +25,15 @@ const std::vector<SystemProcedure> &registry()
         {"sp_helptext", {"@objname", "@columnname"}, 1, 0, sysproc::helpText},
         {"sp_indexes_rowset", {"@table_name", "@index_name", "@table_schema"}, 1, 0, sysproc::indexesRowset},
         {"sp_who", {"@loginame"}, 0, 0, sysproc::who},
+        {"sp_refreshview", {"@viewname"}, 1, 0, sysproc::refreshView},
+        {"sp_tables", {"@table_name", "@table_owner", "@table_qualifier", "@table_type", "@fUsePattern"}, 0, 0,
+         sysproc::catalogQuery},
+        {"sp_pkeys", {"@table_name", "@table_owner", "@table_qualifier"}, 1, 0, sysproc::catalogQuery},
+        {"sp_fkeys", {"@pktable_name", "@pktable_owner", "@pktable_qualifier", "@fktable_name", "@fktable_owner",
+                      "@fktable_qualifier"}, 0, 0, sysproc::catalogQuery},
+        {"sp_stored_procedures", {"@sp_name", "@sp_owner", "@sp_qualifier", "@fUsePattern"}, 0, 0,
+         sysproc::catalogQuery},
+        {"sp_helpindex", {"@objname"}, 1, 0, sysproc::catalogQuery},
     };
     return procedures;
 }

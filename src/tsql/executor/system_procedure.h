@@ -14,6 +14,7 @@ namespace tsql::executor {
 // Argument values in declaration order; a parameter not passed is null.
 struct ProcedureArguments {
     std::vector<QVariant> values;
+    QString procedure; // lower case name of the procedure run
 
     const QVariant &value(int i) const { return values.at(size_t(i)); }
     bool isNull(int i) const { return value(i).isNull(); }

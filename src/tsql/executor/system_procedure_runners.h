@@ -24,4 +24,9 @@ int helpText(ExecContext &context, const ProcedureArguments &arguments);
 int indexesRowset(ExecContext &context, const ProcedureArguments &arguments);
 int who(ExecContext &context, const ProcedureArguments &arguments);
 
+// Catalogue of the current database (sysproc_catalog.cpp).
+int refreshView(ExecContext &context, const ProcedureArguments &arguments);
+// The procedures of schema/system_procedures.txt, by arguments.procedure.
+int catalogQuery(ExecContext &context, const ProcedureArguments &arguments);
+
 } // namespace tsql::executor::sysproc

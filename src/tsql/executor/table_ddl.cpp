@@ -1,6 +1,7 @@
 // Catalogue rows and SQLite objects of tables, columns, defaults and indexes.
 #include "tsql/executor/table_ddl.h"
 
+#include "tsql/executor/constraints.h"
 #include "tsql/executor/declared_type.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/error_chain.h"
@@ -73,6 +74,20 @@ QString randomHex(int digits)
 
 } // namespace
 
+QString storedDefinition(const ast::Expr &expr)
+{
+    // A number, signed or not, in a parenthesis of its own: ((0)), ((-1)).
+    const ast::Expr *number = &expr;
+    if (const auto *unary = expr.as<ast::Unary>(); unary && unary->op == ast::UnaryOp::Minus)
+        number = unary->operand.get();
+    const auto *literal = number->as<ast::Literal>();
+    const bool numeric = literal
+                         && (literal->type == ast::Literal::Type::Integer || literal->type == ast::Literal::Type::Decimal
+                             || literal->type == ast::Literal::Type::Float);
+    const QString text = expr.toString();
+    return numeric ? QStringLiteral("((%1))").arg(text) : QStringLiteral("(%1)").arg(text);
+}
+
 QString generatedConstraintName(const QString &prefix, const QString &table, const QString &column)
 {
     if (column.isEmpty())
@@ -117,7 +132,7 @@ ColumnDefinition resolveColumn(ExecContext &context, const ast::ColumnDef &defin
         column.defaultName = constraint->name.isEmpty()
                                  ? generatedConstraintName(QStringLiteral("DF"), table, definition.name)
                                  : constraint->name;
-        column.defaultText = QLatin1Char('(') + constraint->expr->toString() + QLatin1Char(')');
+        column.defaultText = storedDefinition(*constraint->expr);
     }
     return result;
 }
@@ -194,7 +209,7 @@ void setColumnDefault(ExecContext &context, const catalog::TableInfo &table, con
     const auto *info = table.findColumn(column);
     if (!info)
         throw errors::invalidColumn(column);
-    const QString text = QLatin1Char('(') + value.toString() + QLatin1Char(')');
+    const QString text = storedDefinition(value);
     const int id = insertObject(context, table.database, constraintName, QStringLiteral("D"), table.object.id, text);
     auto &update = context.session.connection().cached(
         QStringLiteral("UPDATE %1.nv_columns SET default_id = ?, default_text = ? WHERE id = ? AND colid = ?")
@@ -246,15 +261,36 @@ QString sqliteIndexName(const catalog::TableInfo &table, int indid)
 QString indexDefinition(const catalog::TableInfo &table, const catalog::IndexInfo &index)
 {
     QStringList keys;
+    QStringList nullKeys;  // a NULL counts as a value
+    QStringList nullTests;
     for (const int key : index.keys) {
-        for (const auto &column : table.columns)
-            if (column.colid == std::abs(key))
-                keys << quoteName(column.name) + (key < 0 ? QStringLiteral(" DESC") : QString());
+        for (const auto &column : table.columns) {
+            if (column.colid != std::abs(key))
+                continue;
+            const QString name = quoteName(column.name);
+            keys << name + (key < 0 ? QStringLiteral(" DESC") : QString());
+            if (!column.nullable) {
+                nullKeys << name;
+                continue;
+            }
+            nullKeys << QStringLiteral("(%1 IS NULL)").arg(name)
+                     << QStringLiteral("ifnull(%1, 0)%2")
+                            .arg(name, column.type.isCharacter() ? QStringLiteral(" COLLATE TURKISH_CI_AS") : QString());
+            nullTests << name + QStringLiteral(" IS NULL");
+        }
     }
-    return QStringLiteral("CREATE %1INDEX %2.%3 ON %4 (%5)")
-        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteName(table.schema),
-             quoteName(sqliteIndexName(table, index.indid)), quoteName(table.object.name),
-             keys.join(QStringLiteral(", ")));
+    QString sql = QStringLiteral("CREATE %1INDEX %2.%3 ON %4 (%5)")
+                      .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteName(table.schema),
+                           quoteName(sqliteIndexName(table, index.indid)), quoteName(table.object.name),
+                           keys.join(QStringLiteral(", ")));
+    // SQLite's unique index takes any number of NULL keys, SQL Server's one:
+    // a second one over the rows whose key holds a NULL keeps those unique.
+    if (index.unique && !nullTests.isEmpty())
+        sql += QStringLiteral("; CREATE UNIQUE INDEX %1.%2 ON %3 (%4) WHERE %5")
+                   .arg(quoteName(table.schema), quoteName(sqliteIndexName(table, index.indid) + kNullIndexSuffix),
+                        quoteName(table.object.name), nullKeys.join(QStringLiteral(", ")),
+                        nullTests.join(QStringLiteral(" OR ")));
+    return sql;
 }
 
 void createIndex(ExecContext &context, catalog::TableInfo &table, const QString &name, const QString &kind,
@@ -315,21 +351,19 @@ void createIndex(ExecContext &context, catalog::TableInfo &table, const QString 
     } catch (const storage::SqliteError &error) {
         if ((error.code() & 0xFF) != SQLITE_CONSTRAINT)
             throw;
-        throw duplicateOnCreateIndex(context, table, index);
+        if (!constraint)
+            throw duplicateOnCreateIndex(context, table, index);
+        throw ErrorChain{{duplicateOnCreateIndex(context, table, index), errors::couldNotCreateConstraint()}};
     }
     table.indexes.push_back(index);
-}
-
-void recordConstraint(ExecContext &context, const catalog::TableInfo &table, const QString &name, const QString &xtype)
-{
-    insertObject(context, table.database, name, xtype, table.object.id);
 }
 
 void dropIndex(ExecContext &context, const catalog::TableInfo &table, const catalog::IndexInfo &index)
 {
     auto &connection = context.session.connection();
-    connection.exec(QStringLiteral("DROP INDEX IF EXISTS %1.%2")
-                        .arg(quoteName(table.schema), quoteName(sqliteIndexName(table, index.indid))));
+    connection.exec(QStringLiteral("DROP INDEX IF EXISTS %1.%2; DROP INDEX IF EXISTS %1.%3")
+                        .arg(quoteName(table.schema), quoteName(sqliteIndexName(table, index.indid)),
+                             quoteName(sqliteIndexName(table, index.indid) + kNullIndexSuffix)));
     auto &statement = connection.cached(
         QStringLiteral("DELETE FROM %1.nv_indexes WHERE id = ? AND indid = ?").arg(quoteName(table.schema)));
     statement.bindInt(1, table.object.id);
@@ -357,6 +391,7 @@ void rebuildTable(ExecContext &context, const catalog::TableInfo &table,
     connection.exec(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %5")
                         .arg(schema, quoteName(temporary), names.join(QStringLiteral(", ")),
                              sources.join(QStringLiteral(", ")), table.sqliteName()));
+    const QStringList triggers = detachConstraintTriggers(context, table);
     connection.exec(QStringLiteral("DROP TABLE %1").arg(table.sqliteName()));
     connection.exec(QStringLiteral("ALTER TABLE %1.%2 RENAME TO %3")
                         .arg(schema, quoteName(temporary), quoteName(table.object.name)));
@@ -364,6 +399,7 @@ void rebuildTable(ExecContext &context, const catalog::TableInfo &table,
     rebuilt.columns = columns;
     for (const auto &index : table.indexes)
         connection.exec(indexDefinition(rebuilt, index));
+    attachConstraintTriggers(context, triggers);
 }
 
 } // namespace tsql::executor

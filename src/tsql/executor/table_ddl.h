@@ -37,6 +37,8 @@ void insertColumnRow(ExecContext &context, const catalog::TableInfo &table, cons
 // Creates a DEFAULT constraint object for a column and records it on the column.
 void setColumnDefault(ExecContext &context, const catalog::TableInfo &table, const QString &column,
                       const QString &constraintName, const ast::Expr &value);
+// A default's expression as the catalogue keeps it: (expr), ((n)) for a number.
+QString storedDefinition(const ast::Expr &expr);
 QString generatedConstraintName(const QString &prefix, const QString &table, const QString &column);
 
 // Creates an index (PK/UQ constraint or plain) on the table: catalogue rows
@@ -45,18 +47,18 @@ QString generatedConstraintName(const QString &prefix, const QString &table, con
 void createIndex(ExecContext &context, catalog::TableInfo &table, const QString &name, const QString &kind,
                  bool unique, bool clustered, const std::vector<ast::IndexColumn> &columns);
 // Adds a table constraint: PRIMARY KEY/UNIQUE as a unique index, DEFAULT on
-// its column, CHECK/FOREIGN KEY recorded. column: the column of a column-level one.
+// its column, CHECK/FOREIGN KEY enforced (constraints.h; checkRows: WITH CHECK).
+// column: the column of a column-level one.
 void addConstraint(ExecContext &context, catalog::TableInfo &table, const ast::Constraint &constraint,
-                   const QString &column);
-
-// Records a CHECK or FOREIGN KEY constraint object (not enforced).
-void recordConstraint(ExecContext &context, const catalog::TableInfo &table, const QString &name, const QString &xtype);
+                   const QString &column, bool checkRows = true);
 // Drops an index with its constraint object, if it is one.
 void dropIndex(ExecContext &context, const catalog::TableInfo &table, const catalog::IndexInfo &index);
 
-// SQLite name of an index of the table.
+// SQLite name of an index of the table; a unique index over a nullable
+// column has a second one, named with kNullIndexSuffix.
 QString sqliteIndexName(const catalog::TableInfo &table, int indid);
-// CREATE INDEX statement of an index as it is recorded.
+inline const QString kNullIndexSuffix = QStringLiteral("_null");
+// CREATE INDEX statement(s) of an index as it is recorded.
 QString indexDefinition(const catalog::TableInfo &table, const catalog::IndexInfo &index);
 
 // Rebuilds the SQLite table with the given columns; sources[i] is the SQLite

@@ -5,6 +5,7 @@
 #include "tsql/executor/context.h"
 #include "tsql/executor/database_options.h"
 #include "tsql/executor/name_text.h"
+#include "tsql/executor/translate_metadata.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
 
@@ -114,9 +115,33 @@ const ast::Literal *stringLiteral(const ast::ExprPtr &expr)
     return lit && (lit->type == ast::Literal::Type::String || lit->type == ast::Literal::Type::NString) ? lit : nullptr;
 }
 
-QString objectTypeCondition(const QString &property)
+// The test of OBJECTPROPERTY over a row of schema.nv_objects.
+QString objectTypeCondition(const QString &property, const QString &schema)
 {
     const QString p = property.toUpper();
+    const auto has = [&](const char *table, const char *where) {
+        return QStringLiteral("EXISTS (SELECT 1 FROM %1.%2 x WHERE %3)")
+            .arg(schema, QLatin1String(table), QLatin1String(where));
+    };
+    if (p == QLatin1String("TABLEHASPRIMARYKEY")) return has("nv_indexes", "x.id = nv_objects.id AND x.kind = 'PK'");
+    if (p == QLatin1String("TABLEHASCLUSTINDEX")) return has("nv_indexes", "x.id = nv_objects.id AND x.indid = 1");
+    if (p == QLatin1String("TABLEHASINDEX") || p == QLatin1String("ISINDEXED"))
+        return has("nv_indexes", "x.id = nv_objects.id");
+    if (p == QLatin1String("TABLEHASUNIQUECNST")) return has("nv_indexes", "x.id = nv_objects.id AND x.kind = 'UQ'");
+    if (p == QLatin1String("TABLEHASIDENTITY")) return has("nv_columns", "x.id = nv_objects.id AND x.is_identity");
+    if (p == QLatin1String("TABLEHASDEFAULTCNST")) return has("nv_columns", "x.id = nv_objects.id AND x.default_id <> 0");
+    if (p == QLatin1String("TABLEHASFOREIGNKEY")) return has("nv_constraints", "x.parent = nv_objects.id AND x.kind = 'F'");
+    if (p == QLatin1String("TABLEHASFOREIGNREF"))
+        return has("nv_constraints", "x.referenced = nv_objects.id AND x.kind = 'F'");
+    if (p == QLatin1String("TABLEHASCHECKCNST")) return has("nv_constraints", "x.parent = nv_objects.id AND x.kind = 'C'");
+    if (p == QLatin1String("CNSTISDISABLED")) return has("nv_constraints", "x.id = nv_objects.id AND x.disabled");
+    if (p == QLatin1String("CNSTISNOTTRUSTED")) return has("nv_constraints", "x.id = nv_objects.id AND x.untrusted");
+    if (p == QLatin1String("ISFOREIGNKEY")) return QStringLiteral("xtype = 'F '");
+    if (p == QLatin1String("ISCHECKCNST")) return QStringLiteral("xtype = 'C '");
+    if (p == QLatin1String("ISUNIQUECNST")) return QStringLiteral("xtype = 'UQ'");
+    if (p == QLatin1String("ISSYSTEMTABLE")) return QStringLiteral("xtype = 'S '");
+    if (p == QLatin1String("EXECISTRIGGERDISABLED")) return has("nv_constraints", "x.id = nv_objects.id AND x.disabled");
+    if (p == QLatin1String("ISMSSHIPPED")) return QStringLiteral("0");
     if (p == QLatin1String("ISUSERTABLE")) return QStringLiteral("xtype = 'U '");
     if (p == QLatin1String("ISTABLE")) return QStringLiteral("xtype IN ('U ', 'S ')");
     if (p == QLatin1String("ISVIEW")) return QStringLiteral("xtype = 'V '");
@@ -202,7 +227,7 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
     }
     if (name == QLatin1String("OBJECTPROPERTY") && args.size() == 2) {
         const auto *property = stringLiteral(args[1]);
-        const QString test = property ? objectTypeCondition(property->text) : QString();
+        const QString test = property ? objectTypeCondition(property->text, schema) : QString();
         if (test.isEmpty())
             return {QStringLiteral("NULL"), intType(), true, {}};
         const Fragment id = expression(*args[0], scope);
@@ -223,6 +248,12 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
         else if (p == QLatin1String("ALLOWSNULL")) column = QStringLiteral("isnullable");
         else if (p == QLatin1String("PRECISION")) column = QStringLiteral("prec");
         else if (p == QLatin1String("SCALE")) column = QStringLiteral("scale");
+        else if (p == QLatin1String("COLUMNID")) column = QStringLiteral("colid");
+        else if (p == QLatin1String("ISCOMPUTED") || p == QLatin1String("ISROWGUIDCOL")
+                 || p == QLatin1String("ISIDNOTFORREPL")) column = QStringLiteral("0");
+        else if (p == QLatin1String("CHARMAXLEN"))
+            column = QStringLiteral("CASE WHEN xtype IN (99, 231, 239) THEN length / 2 WHEN xtype IN (34, 35, 165, 167, "
+                                    "173, 175) THEN length END");
         if (column.isEmpty())
             return {QStringLiteral("NULL"), intType(), true, {}};
         const Fragment id = expression(*args[0], scope);
@@ -358,6 +389,9 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
     }
 
     answer = catalogFunction(name, call, scope, handled);
+    if (handled)
+        return answer;
+    answer = metadataFunction(*this, m_context, name, call, scope, handled);
     if (handled)
         return answer;
 

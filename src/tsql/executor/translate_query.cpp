@@ -1,14 +1,17 @@
 // Queries: FROM sources and joins, select lists with * expansion and
 // aliases, WHERE/GROUP BY/HAVING/ORDER BY, TOP, DISTINCT and UNION.
 #include "tsql/executor/context.h"
+#include "tsql/executor/error_chain.h"
 #include "tsql/executor/table_variables.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/variables.h"
 
 #include "tsql/parser/parse_cache.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/schema_errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
+#include "tsql/storage/system_views.h"
 
 namespace tsql::executor {
 
@@ -67,6 +70,20 @@ int orderOrdinal(const ast::OrderItem &item, const std::vector<OutputColumn> &co
     return 0;
 }
 
+// A catalogue view as SQLite reads it: with the database's name filled in where it has one.
+QString systemViewSource(const catalog::TableInfo &info)
+{
+    const auto *view = info.system ? storage::findSystemView(info.object.name) : nullptr;
+    if (!view || !view->readsDatabaseName())
+        return info.sqliteName();
+    QStringList columns;
+    for (const auto &column : view->columns)
+        columns << (column.expression == QLatin1String(storage::kDatabaseName)
+                        ? storage::quoteString(info.database.name) + QStringLiteral(" AS ") + quoteName(column.name)
+                        : quoteName(column.name));
+    return QStringLiteral("(SELECT %1 FROM %2)").arg(columns.join(QStringLiteral(", ")), info.sqliteName());
+}
+
 } // namespace
 
 OutputColumn outputColumn(const QString &name, const SqlType &type, bool nullable)
@@ -102,7 +119,12 @@ const catalog::TableInfo &Translator::table(const ast::ObjectName &name)
     if (name.name.startsWith(QLatin1Char('@')))
         throw errors::undeclaredTableVariable(name.name);
     const auto database = databaseOf(name);
-    auto found = m_context.session.catalog().table(database, name.name, catalog::OnMissing::ReturnNothing);
+    // The catalogue views of the sys and INFORMATION_SCHEMA schemas go by their qualified names.
+    const bool catalogSchema = name.schema.compare(QLatin1String("sys"), Qt::CaseInsensitive) == 0
+                               || name.schema.compare(QLatin1String("INFORMATION_SCHEMA"), Qt::CaseInsensitive) == 0;
+    auto found = m_context.session.catalog().table(
+        database, catalogSchema ? name.schema + QLatin1Char('.') + name.name : name.name,
+        catalog::OnMissing::ReturnNothing);
     if (!found)
         throw errors::invalidObject(writtenName(name));
     if (found->system && found->object.name == QLatin1String("sysprocesses"))
@@ -124,7 +146,7 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
             return sql;
         }
         scope.sources.push_back(entry);
-        return info.sqliteName() + QStringLiteral(" AS ") + quoteName(entry.sqlAlias);
+        return systemViewSource(info) + QStringLiteral(" AS ") + quoteName(entry.sqlAlias);
     }
     case K::Derived: {
         const TranslatedQuery sub = query(*source.query, scope.outer);
@@ -176,16 +198,19 @@ QString Translator::viewSource(const catalog::TableInfo &view, Source &entry)
         throw errors::invalidObject(view.object.name);
     const auto saved = m_defaultDatabase;
     m_defaultDatabase = view.database;
-    const TranslatedQuery body = query(*create->query, nullptr);
+    const TranslatedQuery body = query(*create->query, nullptr, true);
     m_defaultDatabase = saved;
     --m_viewDepth;
+    // The columns recorded when the view was made (or refreshed), whatever
+    // its query yields now: a SELECT * view does not see added columns.
+    if (body.columns.size() < view.columns.size())
+        throw ErrorChain{{errors::viewMoreColumnNames(view.object.name), errors::viewBindingErrors(view.object.name)}};
     QStringList names;
     for (const auto &column : view.columns)
-        names << quoteName(column.name);
+        names << QStringLiteral("c%1 AS %2").arg(column.colid).arg(quoteName(column.name));
     entry.table = nullptr;
-    return QStringLiteral("(WITH %1(%2) AS (%3) SELECT * FROM %1) AS %4")
-        .arg(quoteName(entry.sqlAlias + QStringLiteral("_v")), names.join(QStringLiteral(", ")), body.sql,
-             quoteName(entry.sqlAlias));
+    return QStringLiteral("(SELECT %1 FROM (%2)) AS %3")
+        .arg(names.join(QStringLiteral(", ")), body.sql, quoteName(entry.sqlAlias));
 }
 
 QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer, bool outputAliases,

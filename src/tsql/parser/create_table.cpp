@@ -102,7 +102,8 @@ Constraint Parser::parseConstraint(bool columnLevel)
             expectWord("FOR");
             constraint.forColumn = parseIdentifier();
         }
-        acceptWords("WITH", "VALUES");
+        if (acceptWords("WITH", "VALUES"))
+            constraint.options.push_back({QStringLiteral("VALUES"), {}});
     } else if (atWord("PRIMARY") || atWord("UNIQUE")) {
         parseKeyConstraintTail(constraint, columnLevel);
     } else if (acceptWord("CHECK")) {

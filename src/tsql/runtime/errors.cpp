@@ -1,5 +1,6 @@
 // Factories of the engine's server errors, texts as SQL Server gives them.
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/schema_errors.h"
 
 namespace tsql::errors {
 
@@ -21,6 +22,62 @@ Error make(int number, int severity, const QString &text, int state)
     message.text = text;
     return Error(std::move(message));
 }
+
+Error constraintConflict(const QString &statement, const QString &kind, const QString &constraint,
+                         const QString &database, const QString &table, const QString &column)
+{
+    return make(547, 16,
+                QStringLiteral("The %1 statement conflicted with the %2 constraint \"%3\". The conflict occurred in "
+                               "database \"%4\", table \"%5\"%6.")
+                    .arg(statement, kind, constraint, database, table,
+                         column.isEmpty() ? QString() : QStringLiteral(", column '%1'").arg(column)),
+                0);
+}
+
+Error truncateReferenced(const QString &table)
+{
+    return make(4712, 16,
+                QStringLiteral("Cannot truncate table '%1' because it is being referenced by a FOREIGN KEY constraint.")
+                    .arg(table));
+}
+
+Error dropReferenced(const QString &object)
+{
+    return make(3726, 16,
+                QStringLiteral("Could not drop object '%1' because it is referenced by a FOREIGN KEY constraint.")
+                    .arg(object));
+}
+
+Error foreignKeyInvalidTable(const QString &key, const QString &table)
+{
+    return make(1767, 16, QStringLiteral("Foreign key '%1' references invalid table '%2'.").arg(key, table), 0);
+}
+
+Error noCandidateKey(const QString &table, const QString &key)
+{
+    return make(1776, 16,
+                QStringLiteral("There are no primary or candidate keys in the referenced table '%1' that match the "
+                               "referencing column list in the foreign key '%2'.")
+                    .arg(table, key),
+                0);
+}
+
+Error constraintMissing(const QString &constraint)
+{
+    return make(4917, 16, QStringLiteral("Constraint '%1' does not exist.").arg(constraint), 0);
+}
+
+Error viewMoreColumnNames(const QString &view)
+{
+    return make(4502, 16, QStringLiteral("View or function '%1' has more column names specified than columns defined.")
+                              .arg(view));
+}
+
+Error viewBindingErrors(const QString &view)
+{
+    return make(4413, 16, QStringLiteral("Could not use view or function '%1' because of binding errors.").arg(view));
+}
+
 
 // ---- Syntax (parser) ----
 

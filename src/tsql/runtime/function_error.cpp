@@ -15,11 +15,16 @@ constexpr char kPrefix[] = "\x01tsql:";
 
 } // namespace
 
-void raise(sqlite3_context *ctx, const Error &error)
+QByteArray encodeError(const Error &error)
 {
     const ServerMessage &m = error.message();
-    const QByteArray encoded = QByteArray(kPrefix) + QByteArray::number(m.number) + ':'
-        + QByteArray::number(m.severity) + ':' + QByteArray::number(m.state) + ':' + m.text.toUtf8();
+    return QByteArray(kPrefix) + QByteArray::number(m.number) + ':' + QByteArray::number(m.severity) + ':'
+        + QByteArray::number(m.state) + ':' + m.text.toUtf8();
+}
+
+void raise(sqlite3_context *ctx, const Error &error)
+{
+    const QByteArray encoded = encodeError(error);
     sqlite3_result_error(ctx, encoded.constData(), static_cast<int>(encoded.size()));
 }
 

@@ -12,6 +12,8 @@ namespace tsql::runtime {
 
 // Fails the current SQLite function call with error.
 void raise(sqlite3_context *ctx, const Error &error);
+// The message text raise() gives SQLite, also for RAISE(ABORT, ...) in triggers.
+QByteArray encodeError(const Error &error);
 
 // The error raised by raise() if sqliteMessage carries one (number, level,
 // state and text restored; line is left for the executor), else nullopt.

@@ -17,8 +17,6 @@ static void initStorageResources()
 
 namespace tsql::storage {
 
-namespace {
-
 QString resourceText(const QString &name)
 {
     initStorageResources();
@@ -27,6 +25,8 @@ QString resourceText(const QString &name)
         throw SqliteError(0, QStringLiteral("missing schema resource ") + name);
     return QString::fromUtf8(file.readAll());
 }
+
+namespace {
 
 int userVersion(Connection &connection)
 {
@@ -76,7 +76,7 @@ void initDatabaseFile(Connection &connection, bool isMaster)
                               || (isMaster && view.scope == SystemView::Scope::Master);
             if (!here)
                 continue;
-            connection.exec(QStringLiteral("DROP VIEW IF EXISTS ") + quoteName(QLatin1String(view.name)));
+            connection.exec(QStringLiteral("DROP VIEW IF EXISTS ") + quoteName(view.name));
             connection.exec(systemViewDefinition(view));
         }
         connection.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSystemViewsVersion));
@@ -92,6 +92,7 @@ void initTempCatalogue(Connection &connection)
     QString sql = resourceText(QStringLiteral("database.sql"));
     sql.replace(QStringLiteral("CREATE TABLE IF NOT EXISTS "), QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS "));
     sql.replace(QStringLiteral("INDEX IF NOT EXISTS "), QStringLiteral("INDEX IF NOT EXISTS temp."));
+    sql.replace(QStringLiteral("CREATE VIEW IF NOT EXISTS "), QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS "));
     connection.exec(sql);
     for (const auto &view : systemViews())
         if (view.scope == SystemView::Scope::Database)

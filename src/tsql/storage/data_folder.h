@@ -10,6 +10,9 @@ namespace tsql::storage {
 
 QString masterPath(const QString &dataDir);
 
+// Text of a resource of the storage schema folder (database.sql ...).
+QString resourceText(const QString &name);
+
 // Creates the folder and master (login sa with the given password, the
 // emulated version recorded) unless master already exists. Safe against a
 // second process doing the same at once. Throws SqliteError.

@@ -1,5 +1,6 @@
-// The catalogue views SQL Server offers (sysobjects, syscolumns, ...): their
-// columns with T-SQL types, and the SQLite views built from them.
+// The catalogue views SQL Server offers (sysobjects, sys.objects,
+// INFORMATION_SCHEMA.TABLES, ...): their columns with T-SQL types, and the
+// SQLite views built from them. They are listed in schema/system_views.txt.
 #pragma once
 
 #include <QString>
@@ -9,10 +10,14 @@
 namespace tsql::storage {
 
 struct SystemViewColumn {
-    const char *name;
-    const char *type;       // T-SQL type text, e.g. "nvarchar(128)"
-    const char *expression; // SQLite expression over the view's FROM clause
+    QString name;
+    QString type;       // T-SQL type text, e.g. "nvarchar(128)"
+    QString expression; // SQLite expression over the view's FROM clause; kDatabaseName for the database's name
 };
+
+// The expression of a column that holds the name of the database the view is
+// read in: NULL in the SQLite view, filled in by the query that reads it.
+inline const char *const kDatabaseName = "@database";
 
 struct SystemView {
     enum class Scope {
@@ -20,10 +25,11 @@ struct SystemView {
         Master,   // in master only; reached from any database
         Session,  // a temporary table of each connection, filled per query
     };
-    const char *name;
+    QString name;     // "sysobjects", "sys.objects", "INFORMATION_SCHEMA.TABLES"
     Scope scope;
-    const char *from; // SQLite FROM clause (Database/Master views)
+    QString from;     // SQLite FROM clause (Database/Master views)
     std::vector<SystemViewColumn> columns;
+    bool readsDatabaseName() const;
 };
 
 // Every system view, looked up by name without case.
