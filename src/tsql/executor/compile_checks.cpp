@@ -3,6 +3,8 @@
 // of existing tables must exist.
 #include "tsql/executor/compile_checks.h"
 
+#include "tsql/executor/error_chain.h"
+
 #include "tsql/executor/context.h"
 #include "tsql/executor/declared_type.h"
 #include "tsql/executor/dml_translation.h"
@@ -207,6 +209,7 @@ void checkBatchNames(SessionState &session, const Parameters &parameters, const 
                     throw placed(error, statement, QString());
             } catch (const storage::SqliteError &) {
                 // Anything else is found, or not, when the statement runs.
+            } catch (const ErrorChain &) {
             } catch (const ResolvedAtRun &) {
             }
         });

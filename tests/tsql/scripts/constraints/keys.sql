@@ -12,6 +12,7 @@ GO
 -- case key-1.2: ADD ... DEFAULT ... WITH VALUES fills the rows of a nullable column, without it they stay NULL
 ALTER TABLE HESAP ADD DOVIZ char(3) NULL CONSTRAINT DF_HESAP_DOVIZ DEFAULT 'TL' WITH VALUES
 ALTER TABLE HESAP ADD BAKIYE money NULL CONSTRAINT DF_HESAP_BAKIYE DEFAULT 0
+GO
 SELECT KOD, DOVIZ, BAKIYE FROM HESAP
 GO
 -- case key-1.3: a unique constraint or unique index admits one NULL
