@@ -15,6 +15,7 @@ SessionState::SessionState(std::shared_ptr<Server> server)
     : m_server(std::move(server)), m_databases(m_server->dataDir()), m_catalog(m_databases)
 {
     registerRuntime(connection().handle(), &settings);
+    connection().setCancelFlag(&modules.cancelRequested);
     storage::registerNameKeyFunction(connection().handle());
     executor::registerDuplicateKeyFunction(connection().handle());
     executor::registerModuleFunctions(connection().handle(), this);

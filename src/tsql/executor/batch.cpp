@@ -7,7 +7,8 @@
 // batch or module (SQL Server finds those when it compiles it). Conversion
 // errors (failsConversion()) end the batch from any depth of procedure calls
 // and roll back an open transaction; any other error leaves it open unless
-// XACT_ABORT is on.
+// XACT_ABORT is on. A deadlock victim (1205) has its transaction rolled back
+// at once, before any CATCH block runs, and its batch ends.
 #include "tsql/executor/batch.h"
 
 #include "tsql/executor/compile_checks.h"
@@ -117,9 +118,11 @@ void report(ExecContext &context, const Error &error, int line, bool dataChange 
         message.line = line;
         message.procedure = context.procedure;
     }
+    if (message.number == 1205)
+        rollbackAll(context.session);
     // Any error but RAISERROR's inside a trigger ends the batch, so does a trigger that ended the transaction.
     const bool endsBatch = (context.trigger && !raised) || message.number == 217 || message.number == 3609;
-    const Ends ends = failsConversion(message.number) ? Ends::BatchAndTransaction
+    const Ends ends = failsConversion(message.number) || message.number == 1205 ? Ends::BatchAndTransaction
                       : endsBatch                       ? Ends::Batch
                       : abortsBatch(message.number)     ? Ends::Module
                                                         : Ends::Statement;
@@ -284,7 +287,7 @@ Flow runOne(ExecContext &context, const ast::Statement &statement)
         for (const auto &error : chain.errors)
             report(context, error, statement.line);
     } catch (const storage::SqliteError &error) {
-        report(context, fromSqlite(error), statement.line, changesData(statement.kind()));
+        report(context, fromSqlite(error, context.session.spid), statement.line, changesData(statement.kind()));
     } catch (const ThrownError &thrown) {
         reportThrown(context, thrown, statement.line);
     } catch (const RaisedError &raised) {

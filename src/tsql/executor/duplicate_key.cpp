@@ -134,10 +134,10 @@ Error dataChangeError(ExecContext &context, const catalog::TableInfo &table, con
                                       table.database.name + QStringLiteral(".dbo.") + table.object.name, operation);
     }
     if (code != SQLITE_CONSTRAINT_UNIQUE && code != SQLITE_CONSTRAINT_PRIMARYKEY)
-        return fromSqlite(error);
+        return fromSqlite(error, context.session.spid);
     const auto *index = indexFor(table, failedColumns(error.message()));
     if (!index)
-        return fromSqlite(error);
+        return fromSqlite(error, context.session.spid);
 
     QStringList matches;
     QStringList reports;

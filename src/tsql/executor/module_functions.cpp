@@ -52,7 +52,7 @@ void userFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     } catch (const Error &error) {
         runtime::raise(ctx, error);
     } catch (const storage::SqliteError &error) {
-        runtime::raise(ctx, fromSqlite(error));
+        runtime::raise(ctx, fromSqlite(error, session.spid));
     } catch (...) {
         // The only other way out of a function body is a cancelled batch.
         runtime::raise(ctx, errors::queryCancelled());

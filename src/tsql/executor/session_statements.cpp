@@ -3,6 +3,8 @@
 
 #include "tsql/runtime/errors.h"
 
+#include <algorithm>
+
 namespace tsql::executor {
 
 namespace {
@@ -74,6 +76,8 @@ void runSetOption(ExecContext &context, const ast::SetOptionStatement &statement
             if (day < 1 || day > 7)
                 throw errors::dateFirstOutOfRange(day);
             settings.dateFirst = day;
+        } else if (option == QLatin1String("LOCK_TIMEOUT")) {
+            context.session.connection().setLockTimeout(std::max(value.toInt(), -1));
         }
         return;
     }

@@ -8,12 +8,14 @@
 
 namespace tsql::executor {
 
-Error fromSqlite(const storage::SqliteError &error)
+Error fromSqlite(const storage::SqliteError &error, int spid)
 {
     if (auto decoded = runtime::decodeError(error.message().toUtf8().constData()))
         return *decoded;
-    if ((error.code() & 0xFF) == SQLITE_BUSY || (error.code() & 0xFF) == SQLITE_LOCKED)
+    if (error.code() == SQLITE_BUSY_TIMEOUT || (error.code() & 0xFF) == SQLITE_LOCKED)
         return errors::lockTimeout();
+    if ((error.code() & 0xFF) == SQLITE_BUSY)
+        return errors::deadlockVictim(spid);
     return errors::internalError(error.message());
 }
 

@@ -1,5 +1,6 @@
 // SQLite failures as server errors: a runtime function's encoded error, a
-// lock time-out, or an internal failure of the engine.
+// lock time-out, a lock that waiting cannot give (the session spid is the
+// deadlock victim), or an internal failure of the engine.
 #pragma once
 
 #include "tsql/ast/statement.h"
@@ -8,7 +9,7 @@
 
 namespace tsql::executor {
 
-Error fromSqlite(const storage::SqliteError &error);
+Error fromSqlite(const storage::SqliteError &error, int spid);
 // A statement kind this engine does not run.
 Error unsupportedStatement(const ast::Statement &statement);
 

@@ -37,7 +37,10 @@ void begin(SessionState &session, const QString &name)
 {
     if (session.settings.tranCount == 0) {
         attachForTransaction(session);
-        session.connection().exec(QStringLiteral("BEGIN"));
+        // The write locks are taken now, waiting for other writers (SET
+        // LOCK_TIMEOUT), so no statement of the transaction fails later
+        // when it would turn from reader into writer.
+        session.connection().exec(QStringLiteral("BEGIN IMMEDIATE"));
         session.transaction = {name, {}};
     }
     ++session.settings.tranCount;

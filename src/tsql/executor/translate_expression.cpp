@@ -362,6 +362,8 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         if (name == QLatin1String("@@VERSION"))
             return {quoteString(versionText(m_context.session.settings.serverVersion)),
                     SqlType::character(TypeId::NVarChar, 300), false, {}};
+        if (name == QLatin1String("@@LOCK_TIMEOUT"))
+            return {QString::number(m_context.session.connection().lockTimeout()), SqlType::of(TypeId::Int), false, {}};
         if (name == QLatin1String("@@NESTLEVEL"))
             return {QString::number(m_context.session.modules.nestLevel), SqlType::of(TypeId::Int), false, {}};
         if (name == QLatin1String("@@SERVERNAME"))

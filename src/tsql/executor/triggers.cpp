@@ -12,8 +12,6 @@
 
 #include <QHash>
 
-#include <sqlite3.h>
-
 namespace tsql::executor {
 
 using storage::quoteName;
@@ -130,8 +128,7 @@ qint64 runWithTriggers(ExecContext &context, const DataChange &change, const std
     // Without a user transaction the statement's own one counts in
     // @@TRANCOUNT while the triggers run. A trigger that ends the transaction
     // (ROLLBACK or COMMIT) ends the batch with 3609 when it returns.
-    connection.exec(QStringLiteral("SAVEPOINT nv_trigger"));
-    const auto inTransaction = [&] { return !sqlite3_get_autocommit(connection.handle()); };
+    const storage::Unit unit = connection.beginUnit(QStringLiteral("nv_trigger"));
     int &tranCount = context.session.settings.tranCount;
     const bool statementTransaction = tranCount == 0;
     const auto endStatementTransaction = [&] {
@@ -174,12 +171,10 @@ qint64 runWithTriggers(ExecContext &context, const DataChange &change, const std
         endStatementTransaction();
     } catch (...) {
         endStatementTransaction();
-        if (inTransaction())
-            connection.exec(QStringLiteral("ROLLBACK TO nv_trigger; RELEASE nv_trigger"));
+        connection.rollbackUnit(unit);
         throw;
     }
-    if (inTransaction())
-        connection.exec(QStringLiteral("RELEASE nv_trigger"));
+    connection.commitUnit(unit);
     return count;
 }
 

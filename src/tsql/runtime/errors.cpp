@@ -1063,6 +1063,15 @@ Error lockTimeout()
     return make(1222, 16, QStringLiteral("Lock request time out period exceeded."));
 }
 
+Error deadlockVictim(int spid)
+{
+    return make(1205, 13,
+                QStringLiteral("Transaction (Process ID %1) was deadlocked on lock resources with another process "
+                               "and has been chosen as the deadlock victim. Rerun the transaction.")
+                    .arg(spid),
+                51);
+}
+
 Error internalError(const QString &detail)
 {
     return make(8630, 16, QStringLiteral("Internal Query Processor Error: The query processor encountered an unexpected error during execution (%1).").arg(detail));

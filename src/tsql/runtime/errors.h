@@ -201,6 +201,7 @@ Error orderByPositionOutOfRange(const QString &position);                // 108
 Error orderByNotInUnionSelect();                                         // 104
 Error mustSpecifyTable();                                                // 263
 Error lockTimeout();                                                     // 1222
+Error deadlockVictim(int spid);                                          // 1205
 Error internalError(const QString &detail);                              // 8630
 Error statementNotSupported(const QString &keyword);                     // 40517
 Error explicitDropIndexOfConstraint(const QString &index, const QString &kind); // 3723

@@ -1,6 +1,7 @@
 // Creation of the data folder and of the catalogue inside each database file.
 #include "tsql/storage/data_folder.h"
 
+#include "platform/private_files.h"
 #include "tsql/storage/exact_columns.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/password_hash.h"
@@ -101,8 +102,9 @@ void initTempCatalogue(Connection &connection)
 
 void createDataFolder(const QString &dataDir, const QString &saPassword, int serverVersion)
 {
-    if (!QDir().mkpath(dataDir))
-        throw SqliteError(0, QStringLiteral("cannot create folder ") + dataDir);
+    QString error;
+    if (!navirko::CreatePrivateFolder(dataDir, &error))
+        throw SqliteError(0, error);
     Connection master(masterPath(dataDir));
     initDatabaseFile(master, true);
     master.exec(QStringLiteral("BEGIN IMMEDIATE"));

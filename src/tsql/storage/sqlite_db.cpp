@@ -1,21 +1,48 @@
 // SQLite connection, prepared statements and the per-connection statement cache.
 #include "tsql/storage/sqlite_db.h"
 
+#include "platform/private_files.h"
+
 #include <QDateTime>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace tsql::storage {
+
+namespace {
+
+// Set by the busy handler when it gives up; read with the error that follows.
+thread_local bool lockWaitGaveUp = false;
+
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
 
 SqliteError::SqliteError(int code, const QString &message)
     : std::runtime_error(message.toStdString()), m_code(code), m_message(message)
 {
 }
 
+static int resultCode(sqlite3 *db, int code)
+{
+    int extended = sqlite3_extended_errcode(db) ? sqlite3_extended_errcode(db) : code;
+    if (extended == SQLITE_BUSY && lockWaitGaveUp)
+        extended = SQLITE_BUSY_TIMEOUT;
+    lockWaitGaveUp = false;
+    return extended;
+}
+
 static SqliteError lastError(sqlite3 *db, int code)
 {
-    return SqliteError(sqlite3_extended_errcode(db) ? sqlite3_extended_errcode(db) : code,
-                       QString::fromUtf8(sqlite3_errmsg(db)));
+    return SqliteError(resultCode(db, code), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 Statement::Statement(sqlite3 *db, const QByteArray &sql) : m_db(db)
@@ -98,6 +125,7 @@ int Statement::parameterCount() const
 
 bool Statement::step()
 {
+    lockWaitGaveUp = false;
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -166,6 +194,10 @@ bool Statement::isNull(int i) const
 
 Connection::Connection(const QString &path)
 {
+    // The journal and WAL files take the permissions of the database file.
+    QString error;
+    if (!navirko::CreatePrivateFile(path, &error))
+        throw SqliteError(SQLITE_CANTOPEN, error);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -174,42 +206,119 @@ Connection::Connection(const QString &path)
         throw error;
     }
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 10000);
+    sqlite3_busy_handler(m_db, &Connection::waitForLock, this);
     exec(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"));
 }
 
 Connection::~Connection()
 {
-    m_cache.clear();
+    clearCache();
     sqlite3_close_v2(m_db);
+}
+
+int Connection::waitForLock(void *connection, int attempt)
+{
+    auto *self = static_cast<Connection *>(connection);
+    const qint64 now = steadyMilliseconds();
+    if (attempt == 0)
+        self->m_waitStarted = now;
+    const qint64 waited = now - self->m_waitStarted;
+    const bool cancelled = self->m_cancel && self->m_cancel->load();
+    if (cancelled || (self->m_lockTimeout >= 0 && waited >= self->m_lockTimeout)) {
+        lockWaitGaveUp = true;
+        return 0;
+    }
+    qint64 pause = std::min(attempt + 1, 10);
+    if (self->m_lockTimeout >= 0)
+        pause = std::min(pause, self->m_lockTimeout - waited);
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    return 1;
 }
 
 void Connection::exec(const QString &sql)
 {
     char *message = nullptr;
+    lockWaitGaveUp = false;
     const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(message);
-        throw SqliteError(sqlite3_extended_errcode(m_db), text);
+        throw SqliteError(resultCode(m_db, rc), text);
     }
+}
+
+Unit Connection::beginUnit(const QString &savepoint)
+{
+    if (sqlite3_get_autocommit(m_db)) {
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        return {};
+    }
+    exec(QStringLiteral("SAVEPOINT ") + quoteName(savepoint));
+    return {savepoint};
+}
+
+void Connection::commitUnit(const Unit &unit)
+{
+    if (sqlite3_get_autocommit(m_db))
+        return;
+    exec(unit.savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + quoteName(unit.savepoint));
+}
+
+void Connection::rollbackUnit(const Unit &unit)
+{
+    if (sqlite3_get_autocommit(m_db))
+        return;
+    if (unit.savepoint.isEmpty()) {
+        exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    const QString name = quoteName(unit.savepoint);
+    exec(QStringLiteral("ROLLBACK TO ") + name + QStringLiteral("; RELEASE ") + name);
 }
 
 Statement &Connection::cached(const QString &sql)
 {
-    const auto [first, last] = m_cache.equal_range(sql);
+    const auto [first, last] = m_cacheIndex.equal_range(sql);
     for (auto it = first; it != last; ++it) {
-        if (!sqlite3_stmt_busy(it->second->handle())) {
-            it->second->reset();
-            return *it->second;
+        Statement &statement = *it->second->statement;
+        if (!sqlite3_stmt_busy(statement.handle())) {
+            statement.reset();
+            m_cache.splice(m_cache.begin(), m_cache, it->second);
+            return statement;
         }
     }
-    return *m_cache.emplace(sql, std::make_unique<Statement>(m_db, sql))->second;
+    auto statement = std::make_unique<Statement>(m_db, sql);
+    m_cache.push_front({sql, std::move(statement)});
+    m_cacheIndex.emplace(sql, m_cache.begin());
+    m_cachedBytes += sql.size();
+    evictStatements();
+    return *m_cache.front().statement;
+}
+
+void Connection::evictStatements()
+{
+    auto it = m_cache.end();
+    while ((m_cache.size() > kCachedStatements || m_cachedBytes > kCachedSqlBytes) && it != std::next(m_cache.begin())) {
+        --it;
+        if (sqlite3_stmt_busy(it->statement->handle()))
+            continue;
+        const auto [first, last] = m_cacheIndex.equal_range(it->sql);
+        for (auto entry = first; entry != last; ++entry) {
+            if (entry->second == it) {
+                m_cacheIndex.erase(entry);
+                break;
+            }
+        }
+        m_cachedBytes -= it->sql.size();
+        it = m_cache.erase(it);
+    }
 }
 
 void Connection::clearCache()
 {
+    m_cacheIndex.clear();
     m_cache.clear();
+    m_cachedBytes = 0;
 }
 
 qint64 Connection::changes() const

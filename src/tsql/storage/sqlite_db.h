@@ -1,11 +1,13 @@
 // Thin RAII layer over the SQLite C API: one connection, prepared statements
-// and a cache of statements keyed by their SQL text.
+// and a bounded cache of statements keyed by their SQL text.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -64,7 +66,16 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// One open database connection (WAL, busy timeout, normal synchronous).
+// A unit of work that commits or rolls back as one (see Connection::beginUnit).
+struct Unit {
+    QString savepoint;      // empty for the outermost unit, a transaction of its own
+};
+
+// One open database connection (WAL, normal synchronous). A statement that
+// needs a lock another connection holds waits for it: forever by default, or
+// as long as setLockTimeout() says; giving up is SQLITE_BUSY_TIMEOUT, while a
+// plain SQLITE_BUSY means waiting could not help (the transaction read data
+// another one has changed since).
 class Connection {
 public:
     // Opens or creates the file; throws SqliteError.
@@ -80,29 +91,62 @@ public:
     // A cached prepared statement for the SQL text, reset and unbound. A
     // statement of the same text that is still stepping (a function called
     // from inside it runs the same query) is left alone and another one made.
+    // The least recently used statements that are not stepping are dropped
+    // when the cache holds more than kCachedStatements or kCachedSqlBytes.
     Statement &cached(const QString &sql);
+    static constexpr std::size_t kCachedStatements = 256;
+    static constexpr qsizetype kCachedSqlBytes = 4 * 1024 * 1024;
     // Drops every cached statement (before DETACH).
     void clearCache();
     qint64 changes() const;
     qint64 lastInsertRowid() const;
 
-    // Runs fn inside a SAVEPOINT; rolls back to it and rethrows on failure.
+    // Milliseconds a statement waits for another connection's lock; -1 waits
+    // until it is released, 0 not at all.
+    void setLockTimeout(int milliseconds) { m_lockTimeout = milliseconds; }
+    int lockTimeout() const { return m_lockTimeout; }
+    // A wait for a lock ends early once *flag is set (not owned; may be null).
+    void setCancelFlag(const std::atomic<bool> *flag) { m_cancel = flag; }
+
+    // Outside a transaction starts one that takes the write locks before it
+    // reads anything, so it waits for other writers rather than failing when
+    // it would turn from reader into writer; inside one sets a savepoint.
+    Unit beginUnit(const QString &savepoint);
+    // Commit or roll back the unit; nothing when the transaction it was part
+    // of has already ended.
+    void commitUnit(const Unit &unit);
+    void rollbackUnit(const Unit &unit);
+
+    // Runs fn as one unit; rolls it back and rethrows on failure.
     template <typename Fn>
     void transaction(Fn &&fn)
     {
-        exec(QStringLiteral("SAVEPOINT nv"));
+        const Unit unit = beginUnit(QStringLiteral("nv"));
         try {
             fn();
         } catch (...) {
-            exec(QStringLiteral("ROLLBACK TO nv; RELEASE nv"));
+            rollbackUnit(unit);
             throw;
         }
-        exec(QStringLiteral("RELEASE nv"));
+        commitUnit(unit);
     }
 
 private:
+    static int waitForLock(void *connection, int attempt);
+
     sqlite3 *m_db = nullptr;
-    std::unordered_multimap<QString, std::unique_ptr<Statement>> m_cache;
+    int m_lockTimeout = -1;
+    const std::atomic<bool> *m_cancel = nullptr;
+    qint64 m_waitStarted = 0;
+    struct CachedStatement {
+        QString sql;
+        std::unique_ptr<Statement> statement;
+    };
+    void evictStatements();
+
+    std::list<CachedStatement> m_cache; // most recently used first
+    std::unordered_multimap<QString, std::list<CachedStatement>::iterator> m_cacheIndex;
+    qsizetype m_cachedBytes = 0;
 };
 
 // Identifier quoted for SQLite: "name" with embedded quotes doubled.

@@ -1,0 +1,53 @@
+// Owner-only folders and files: created with mode 0700/0600 and set again
+// afterwards, since the umask may have taken bits off the owner's.
+#include "platform/private_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace navirko {
+
+namespace {
+
+bool fail(const QString &what, const QString &path, QString *errorText)
+{
+    const int error = errno;
+    if (errorText)
+        *errorText = what + QLatin1Char(' ') + path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+    return false;
+}
+
+} // namespace
+
+bool CreatePrivateFolder(const QString &path, QString *errorText)
+{
+    const QString parent = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(parent))
+        return fail(QStringLiteral("cannot create folder"), parent, errorText);
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0)
+        return errno == EEXIST && QFileInfo(path).isDir() ? true
+                                                           : fail(QStringLiteral("cannot create folder"), path, errorText);
+    if (::chmod(name.constData(), 0700) != 0)
+        return fail(QStringLiteral("cannot set permissions of"), path, errorText);
+    return true;
+}
+
+bool CreatePrivateFile(const QString &path, QString *errorText)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST || fail(QStringLiteral("cannot create file"), path, errorText);
+    const bool changed = ::fchmod(fd, 0600) == 0;
+    ::close(fd);
+    return changed || fail(QStringLiteral("cannot set permissions of"), path, errorText);
+}
+
+} // namespace navirko
