@@ -8,8 +8,11 @@ namespace tsql {
 
 namespace {
 
-// Past this many texts the map starts again, so generated texts cannot grow it without end.
+// Past this many texts, or this much text (their trees grow with it), the map
+// starts again, so generated texts cannot grow it without end. A text larger
+// than a tenth of that is parsed every time.
 constexpr size_t kMaxBatches = 1000;
+constexpr qsizetype kMaxTextChars = 2 * 1024 * 1024;
 
 struct Key {
     QString text;
@@ -27,6 +30,7 @@ std::shared_ptr<const Batch> parsedBatch(const QString &text, const ParseOptions
 {
     static std::mutex mutex;
     static std::unordered_map<Key, std::shared_ptr<const Batch>, KeyHash> parsed;
+    static qsizetype textChars = 0;
     Key key{text, options.quotedIdentifier};
     {
         std::lock_guard lock(mutex);
@@ -34,10 +38,15 @@ std::shared_ptr<const Batch> parsedBatch(const QString &text, const ParseOptions
             return it->second;
     }
     auto batch = std::make_shared<const Batch>(parseBatch(text, options));
+    if (text.size() > kMaxTextChars / 10)
+        return batch;
     std::lock_guard lock(mutex);
-    if (parsed.size() >= kMaxBatches)
+    if (parsed.size() >= kMaxBatches || textChars + text.size() > kMaxTextChars) {
         parsed.clear();
-    parsed.emplace(std::move(key), batch);
+        textChars = 0;
+    }
+    if (parsed.emplace(std::move(key), batch).second)
+        textChars += text.size();
     return batch;
 }
 

@@ -8,8 +8,9 @@
 
 namespace tsql {
 
-// parseBatch(text, options), parsed once per text and options. Throws
-// tsql::Error like parseBatch; a text that fails is not kept.
+// parseBatch(text, options), parsed once per text and options while the
+// bounded cache keeps it. Throws tsql::Error like parseBatch; a text that
+// fails is not kept.
 std::shared_ptr<const Batch> parsedBatch(const QString &text, const ParseOptions &options = {});
 
 } // namespace tsql

@@ -1,8 +1,13 @@
 // PBKDF2-HMAC-SHA256 over the UTF-8 password with a random 16-byte salt.
+// Passwords verified once are remembered for the process, as a keyed hash of
+// digest and password (the key random per process), so that the repeated
+// connections of one program do not repeat the key derivation.
 #include "tsql/storage/password_hash.h"
 
 #include <QMessageAuthenticationCode>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
 
 namespace tsql::storage {
@@ -10,6 +15,49 @@ namespace tsql::storage {
 namespace {
 
 constexpr int kIterations = 4096;
+constexpr qsizetype kRememberedLogins = 64;
+
+QByteArray randomBytes(int count)
+{
+    QByteArray bytes(count, '\0');
+    for (auto &byte : bytes)
+        byte = char(QRandomGenerator::system()->bounded(256));
+    return bytes;
+}
+
+// Verified (digest, password) pairs. A changed password has a new digest, so
+// its old entry no longer matches anything.
+class VerifiedLogins {
+public:
+    QByteArray keyOf(const QString &password, const QString &digest) const
+    {
+        return QMessageAuthenticationCode::hash(digest.toUtf8() + '\0' + password.toUtf8(), m_key,
+                                                QCryptographicHash::Sha256);
+    }
+    bool contains(const QByteArray &key)
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_verified.contains(key);
+    }
+    void insert(const QByteArray &key)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (m_verified.size() >= kRememberedLogins)
+            m_verified.clear();
+        m_verified.insert(key);
+    }
+
+private:
+    const QByteArray m_key = randomBytes(32);
+    QMutex m_mutex;
+    QSet<QByteArray> m_verified;
+};
+
+VerifiedLogins &verifiedLogins()
+{
+    static VerifiedLogins logins;
+    return logins;
+}
 
 QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterations)
 {
@@ -32,9 +80,7 @@ QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterat
 
 QString hashPassword(const QString &password)
 {
-    QByteArray salt(16, '\0');
-    for (auto &byte : salt)
-        byte = char(QRandomGenerator::system()->bounded(256));
+    const QByteArray salt = randomBytes(16);
     const QByteArray hash = pbkdf2(password.toUtf8(), salt, kIterations);
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(kIterations)
@@ -43,6 +89,9 @@ QString hashPassword(const QString &password)
 
 bool verifyPassword(const QString &password, const QString &digest)
 {
+    const QByteArray remembered = verifiedLogins().keyOf(password, digest);
+    if (verifiedLogins().contains(remembered))
+        return true;
     const QStringList parts = digest.split(QLatin1Char('$'));
     if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256"))
         return false;
@@ -50,7 +99,10 @@ bool verifyPassword(const QString &password, const QString &digest)
     if (iterations <= 0)
         return false;
     const QByteArray hash = pbkdf2(password.toUtf8(), QByteArray::fromHex(parts[2].toLatin1()), iterations);
-    return hash.toHex() == parts[3].toLatin1();
+    if (hash.toHex() != parts[3].toLatin1())
+        return false;
+    verifiedLogins().insert(remembered);
+    return true;
 }
 
 } // namespace tsql::storage

@@ -7,7 +7,9 @@ namespace tsql::storage {
 
 // Digest text "pbkdf2-sha256$iterations$salthex$hashhex" with a fresh salt.
 QString hashPassword(const QString &password);
-// True when password matches a digest made by hashPassword.
+// True when password matches a digest made by hashPassword. A match is
+// remembered for the process (not the password itself), so checking it again
+// is cheap.
 bool verifyPassword(const QString &password, const QString &digest);
 
 } // namespace tsql::storage
