@@ -1,6 +1,7 @@
 // The entry loop: libarchive decodes, the header walk supplies the stored
-// CRC-32 (libarchive does not check it for stored entries), and every entry's
-// name is checked before anything is written.
+// CRC-32, checked here for stored entries only (libarchive checks that of
+// compressed ones as it decodes them, not that of stored ones), and every
+// entry's name is checked before anything is written.
 #include "extractor.h"
 
 #include "output_file.h"
@@ -39,6 +40,7 @@ std::string entryName(archive_entry *entry)
 }
 
 struct DataCheck {
+    bool crcWanted = false;
     std::uint64_t size = 0;
     uLong crc = crc32(0L, Z_NULL, 0);
 };
@@ -202,13 +204,14 @@ bool Run::handleFile(archive_entry *entry, const RarFileHeader &header, const st
         }
     }
     DataCheck check;
+    check.crcWanted = header.stored && header.crc32;
     if (!readData(name, out.get(), check))
         return !m_fatalRead;
     if (check.size != header.unpackedSize) {
         m_console.entryError(name, "veri boyu başlıktakinden farklı, dosya bozuk");
         return true;
     }
-    if (header.crc32 && *header.crc32 != check.crc) {
+    if (check.crcWanted && *header.crc32 != check.crc) {
         m_console.entryError(name, "CRC hatası, dosya bozuk");
         return true;
     }
@@ -245,7 +248,7 @@ bool Run::readData(const std::string &name, OutputFile *out, DataCheck &check)
             return false;
         }
         const auto *bytes = static_cast<const Bytef *>(block);
-        for (size_t done = 0; done < size;) {
+        for (size_t done = 0; check.crcWanted && done < size;) {
             const auto chunk = static_cast<uInt>(std::min<size_t>(size - done, 1u << 30));
             check.crc = crc32(check.crc, bytes + done, chunk);
             done += chunk;

@@ -66,6 +66,7 @@ void walkRar4(std::ifstream &in, RarHeaders &out)
             file.isDirectory = (flags & 0x00E0) == 0x00E0;
             file.encrypted = flags & 0x0004;
             file.split = flags & 0x0003;
+            file.stored = head[25] == 0x30;
             if (!file.isDirectory)
                 file.crc32 = le(head + 16, 4);
             out.files.push_back(file);
@@ -194,6 +195,7 @@ void walkRar5(std::ifstream &in, RarHeaders &out)
                 return;
             file.isDirectory = fileFlags & 0x0001;
             file.split = flags & 0x0018;
+            file.stored = ((compression >> 7) & 0x07) == 0;
             if (extraSize > 0 && extraSize <= headerSize)
                 file.encrypted = hasEncryptionRecord(header.data() + headerSize - extraSize, extraSize);
             out.files.push_back(file);

@@ -15,6 +15,7 @@ struct RarFileHeader {
     bool isDirectory = false;
     bool encrypted = false;
     bool split = false;  // continues from or into another volume
+    bool stored = false; // data kept as is, not compressed
 };
 
 struct RarHeaders {
