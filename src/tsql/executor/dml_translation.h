@@ -5,17 +5,12 @@
 
 #include "tsql/executor/translator.h"
 
-#include <QVariant>
-
-#include <map>
-
 namespace tsql::executor {
 
 struct InsertSql {
     const catalog::TableInfo *table = nullptr; // kept alive by the translator
     QString sql;
     bool explicitIdentity = false; // SET IDENTITY_INSERT is ON for the table
-    std::map<QString, QVariant> bound; // values of the literals written as :nv_vN
 };
 
 struct UpdateSql {

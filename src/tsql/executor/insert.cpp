@@ -1,8 +1,6 @@
 // INSERT ... VALUES / SELECT / DEFAULT VALUES as one SQLite INSERT: values
 // converted to the column types, defaults filled, identity values numbered
-// from the table's counter inside the same transaction. String, integer and
-// NULL literals of VALUES go to SQLite as bound values, so that INSERTs that
-// differ only in them share one compiled statement.
+// from the table's counter inside the same transaction.
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/column_values.h"
@@ -13,8 +11,6 @@
 #include "tsql/executor/triggers.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
-
-#include <optional>
 
 namespace tsql::executor {
 
@@ -53,32 +49,6 @@ void checkIdentityValue(const catalog::TableInfo &table, const ast::InsertStatem
 {
     if (statement.columns.isEmpty() && table.identityColumn() && values == table.columns.size())
         throw errors::identityNeedsColumnList(statement.target.toString());
-}
-
-// SQLite's default limit on bound values in one statement is 32766.
-constexpr std::size_t kMaxBoundLiterals = 30000;
-
-// The value of a literal that binds as the SQL text it would be written as.
-std::optional<QVariant> bindableLiteral(const ast::Expr &expr)
-{
-    const auto *lit = expr.as<ast::Literal>();
-    if (!lit)
-        return std::nullopt;
-    using T = ast::Literal::Type;
-    switch (lit->type) {
-    case T::String:
-    case T::NString:
-        return QVariant(lit->text);
-    case T::Integer: {
-        bool ok = false;
-        const qint64 value = lit->text.toLongLong(&ok);
-        return ok ? std::optional<QVariant>(QVariant(value)) : std::nullopt;
-    }
-    case T::Null:
-        return QVariant();
-    default:
-        return std::nullopt;
-    }
 }
 
 void checkValueCount(const ast::InsertStatement &statement, size_t values, size_t targets)
@@ -127,7 +97,6 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
     }
 
     QString sql = QStringLiteral("INSERT INTO %1 (%2) ").arg(table.sqliteName(), names.join(QStringLiteral(", ")));
-    std::map<QString, QVariant> bound;
     using S = ast::InsertStatement::Source;
     if (statement.source == S::Values) {
         QStringList rows;
@@ -135,18 +104,10 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
             checkIdentityValue(table, statement, row.size());
             checkValueCount(statement, row.size(), targets.size());
             QStringList cells;
-            for (size_t i = 0; i < row.size(); ++i) {
-                const auto literal = bound.size() < kMaxBoundLiterals ? bindableLiteral(*row[i]) : std::nullopt;
-                if (literal) {
-                    const QString name = QStringLiteral("nv_v%1").arg(bound.size());
-                    bound.emplace(name, *literal);
-                    cells << storeExpression({QLatin1Char(':') + name, {}, true, {}}, *targets[i]);
-                    continue;
-                }
+            for (size_t i = 0; i < row.size(); ++i)
                 cells << (row[i]->kind() == ast::ExprKind::Default
                               ? defaultExpression(translator, *targets[i])
                               : storeExpression(translator.expression(*row[i], nullptr), *targets[i]));
-            }
             rows << QLatin1Char('(') + (cells + extra).join(QStringLiteral(", ")) + QLatin1Char(')');
         }
         if (rows.size() == 1 && identity) {
@@ -179,7 +140,7 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
         sql = extra.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table.sqliteName())
                               : sql + QStringLiteral("VALUES (%1)").arg(extra.join(QStringLiteral(", ")));
     }
-    return {&table, sql, explicitIdentity, std::move(bound)};
+    return {&table, sql, explicitIdentity};
 }
 
 void runInsert(ExecContext &context, const ast::InsertStatement &statement)
@@ -199,9 +160,7 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
         counter.load(context, table);
         const qint64 rowidBefore = explicitIdentity ? lastRowid(context, table) : 0;
         auto &insert = connection.cached(sql);
-        std::map<QString, QVariant> bound = insertSql.bound;
-        bound[QStringLiteral("nv_identity")] = counter.base;
-        context.bind(insert, bound);
+        context.bind(insert, {{QStringLiteral("nv_identity"), counter.base}});
         insert.run();
         inserted = connection.changes();
         if (explicitIdentity)
