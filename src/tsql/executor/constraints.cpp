@@ -68,7 +68,7 @@ void validateRows(ExecContext &context, const catalog::TableInfo &table, int id,
         connection.exec(QStringLiteral("UPDATE %1 SET %2 = %2").arg(table.sqliteName(), quoteName(column)));
     } catch (const storage::SqliteError &error) {
         holdOthers(-2);
-        ServerMessage message = fromSqlite(error).message();
+        ServerMessage message = fromSqlite(error, context.session.spid).message();
         message.text.replace(QStringLiteral("The UPDATE statement"), QStringLiteral("The ALTER TABLE statement"));
         throw Error(message);
     }
