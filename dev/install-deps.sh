@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-odbc
   libsqlite3-dev libarchive-dev zlib1g-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  unixodbc-dev tdsodbc unixodbc freetds-bin nodejs npm
+  unixodbc-dev tdsodbc unixodbc freetds-bin nodejs
   xvfb xauth fonts-dejavu-core qt6-translations-l10n
   python3
 )
@@ -14,6 +14,8 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Debian's nodejs comes without npm; a nodejs package that carries its own npm conflicts with Debian's.
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
