@@ -7,7 +7,7 @@ const { Connection, Request, TYPES } = require('tedious');
 const [port, userName, password] = process.argv.slice(2);
 const requests = JSON.parse(require('fs').readFileSync(0, 'utf8'));
 
-function run(connection, spec) {
+function run(connection, job) {
   return new Promise((resolve) => {
     const out = { resultSets: [], counts: [], messages: [], outputs: {}, returnStatus: null, error: null };
     let current = null;
@@ -15,7 +15,7 @@ function run(connection, spec) {
       if (err) out.error = { message: err.message, code: err.code || null, number: err.number || null };
       resolve(out);
     };
-    const request = new Request(spec.sql || spec.proc, done);
+    const request = new Request(job.sql || job.proc, done);
     request.on('columnMetadata', (columns) => {
       current = { columns: columns.map((c) => c.colName), types: columns.map((c) => c.type.name), rows: [] };
       out.resultSets.push(current);
@@ -30,13 +30,13 @@ function run(connection, spec) {
     request.on('doneProc', (rowCount, more, returnStatus) => {
       if (returnStatus !== undefined && out.returnStatus === null) out.returnStatus = returnStatus;
     });
-    for (const p of spec.params || []) {
+    for (const p of job.params || []) {
       const add = p.output ? request.addOutputParameter.bind(request) : request.addParameter.bind(request);
       add(p.name, TYPES[p.type], p.value, p.options || {});
     }
-    if (spec.cancelAfterMs !== undefined) setTimeout(() => connection.cancel(), spec.cancelAfterMs);
-    if (spec.proc) connection.callProcedure(request);
-    else if (spec.params) connection.execSql(request);
+    if (job.cancelAfterMs !== undefined) setTimeout(() => connection.cancel(), job.cancelAfterMs);
+    if (job.proc) connection.callProcedure(request);
+    else if (job.params) connection.execSql(request);
     else connection.execSqlBatch(request);
   });
 }
@@ -58,9 +58,9 @@ connection.connect(async (err) => {
     process.exit(0);
   }
   const results = [];
-  for (const spec of requests) {
+  for (const job of requests) {
     messages.length = 0;
-    const r = await run(connection, spec);
+    const r = await run(connection, job);
     r.messages = messages.slice();
     results.push(r);
   }
