@@ -13,6 +13,9 @@
 
 namespace navirko {
 
+// The suite login's settings for database on server, as company creation and the update open it.
+dataaccess::ConnectionSettings SuiteLoginSettings(const QString &server, const QString &database);
+
 class Prompter;
 
 // The window's check boxes that steps and runs read.

@@ -17,6 +17,7 @@
 #include "foundation/edition.h"
 #include "foundation/prompter.h"
 #include "schemaupdate/creation_marker.h"
+#include "schemaupdate/update_engine.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -95,7 +96,7 @@ private:
 
     dataaccess::ConnectionSettings settingsFor(const QString &database) const
     {
-        return CreationSettings(m_input.server, database);
+        return SuiteLoginSettings(m_input.server, database);
     }
 
     void setAlias() { SetCompanyAlias(m_record); }
@@ -260,17 +261,6 @@ void RegisterCompanyDatabase(CompanyRecord &record, Prompter &prompter)
     SetCompanyAlias(record);
     prompter.information(record.value(QStringLiteral("DATABASE_NAME")).toString()
                          + QStringLiteral(" veritabanı mevcut ve tamamlanmış; firma bu veritabanıyla yeniden kaydedildi."));
-}
-
-dataaccess::ConnectionSettings CreationSettings(const QString &server, const QString &database)
-{
-    dataaccess::ConnectionSettings settings;
-    settings.server = server;
-    settings.database = database;
-    settings.user = ActiveEdition().SqlUser;
-    settings.password = ActiveEdition().SqlPassword;
-    settings.programFolder = ProgramFolder();
-    return settings;
 }
 
 } // namespace navirko

@@ -34,7 +34,4 @@ void CreateCompanyDatabase(CompanyRecord &record, const CompanyCreationInput &in
 // the creation does and tells that the database is used as it is.
 void RegisterCompanyDatabase(CompanyRecord &record, Prompter &prompter);
 
-// The login's settings for database on server, as the creation opens it.
-dataaccess::ConnectionSettings CreationSettings(const QString &server, const QString &database);
-
 } // namespace navirko

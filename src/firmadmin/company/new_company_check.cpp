@@ -9,6 +9,7 @@
 #include "foundation/edition.h"
 #include "foundation/prompter.h"
 #include "schemaupdate/creation_marker.h"
+#include "schemaupdate/update_engine.h"
 
 #include <QRegularExpression>
 
@@ -77,7 +78,7 @@ private:
 
     dataaccess::ConnectionSettings settingsFor(const QString &database) const
     {
-        return CreationSettings(m_server, database);
+        return SuiteLoginSettings(m_server, database);
     }
 
     // "NAME YEAR" of another registry row holding the database or the alias.
