@@ -87,6 +87,11 @@ public:
     // registry database. Errors propagate.
     void create_selvoratables();
 
+    // Makes run `run` of a step's column changes ("43", "552", "552_1",
+    // "700", "702") in their written order through the primitives above;
+    // a run whose edition condition does not hold does nothing.
+    void ColumnRun(const QString &step, int run);
+
     // Version steps on Database1; errors they do not handle propagate.
     void DatabaseGuncelle43();
     void DatabaseGuncelle552();
