@@ -77,6 +77,9 @@ TEST_F(CompanyRecordWindowTest, NewRecordShowsPresetsAndDerivesTheDatabaseName)
     EXPECT_EQ(edit(window, "EditYILI")->text(), QStringLiteral("2015"));
     EXPECT_EQ(edit(window, "EditDATABASE_NAME")->text(), QStringLiteral("GUNES22015"));
     EXPECT_TRUE(edit(window, "EditDATABASE_NAME")->isReadOnly());
+    // The longest database names the aliases give are shown whole.
+    const QLineEdit *database = edit(window, "EditDATABASE_NAME");
+    EXPECT_GE(database->width(), database->fontMetrics().horizontalAdvance(QStringLiteral("NAROTOMOTIVASANAYI2014")) + 8);
     navirko::SaveScreenshot(window, QStringLiteral("company_record_new"));
 
     // A hand-typed name lasts until the name or year changes again.

@@ -205,8 +205,9 @@ void TFormFirmKSakla::buildServerGroup()
     EditServer = addEdit(group, "EditServer", QRect(94, 54, 136, 22), 255);
     addLabel(group, "Label14", QStringLiteral("Bayi Kod"), 8, 82, 84);
     EditFIRMA_ID = addEdit(group, "EditFIRMA_ID", QRect(94, 82, 136, 22), 15);
-    addLabel(group, "Label15", QStringLiteral("Database Adı"), 8, 110, 84);
-    EditDATABASE_NAME = addEdit(group, "EditDATABASE_NAME", QRect(94, 110, 136, 22), 80);
+    // The database name takes the group's whole width under its label: 22-character names fit.
+    addLabel(group, "Label15", QStringLiteral("Database Adı"), 8, 106, 84);
+    EditDATABASE_NAME = addEdit(group, "EditDATABASE_NAME", QRect(8, 124, 222, 22), 80);
     for (QLineEdit *edit : {EditServer, EditFIRMA_ID, EditDATABASE_NAME})
         setReadOnlyLook(edit, true);
 
