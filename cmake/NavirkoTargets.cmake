@@ -28,10 +28,18 @@ function(navirko_program name)
   navirko_warnings(${name})
 endfunction()
 
-# navirko_test(NAME LIBS ...): one GoogleTest executable of every .cpp in the
-# folder; each test case is its own CTest test, run offscreen.
+# navirko_test(NAME LIBS ... [LABELS ...] [TIMEOUT seconds]): one GoogleTest
+# executable of every .cpp in the folder; each test case is its own CTest
+# test, run offscreen (300 s unless TIMEOUT says otherwise).
 function(navirko_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set(labels "")
+  if(ARG_LABELS)
+    set(labels LABELS "${ARG_LABELS}")
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
@@ -43,5 +51,6 @@ function(navirko_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-               TIMEOUT 300)
+               TIMEOUT ${ARG_TIMEOUT}
+               ${labels})
 endfunction()

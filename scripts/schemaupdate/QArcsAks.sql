@@ -1,0 +1,13 @@
+IF NOT EXISTS (SELECT * FROM sysobjects WHERE id = object_id(N'ARCSAKS') AND OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE ARCSAKS (
+    SIP_NO float NOT NULL,
+    SIRA_NO smallint NOT NULL,
+    AKSESUAR_KOD varchar(11) NULL,
+    AKSESUAR_ADI varchar(80) NULL,
+    MIKTAR float NULL,
+    FIYAT float NULL,
+    KDV_ORAN float NULL,
+    TUTAR float NULL,
+    DOVIZ_KODU varchar(5) NULL,
+    CONSTRAINT PK_ARCSAKS PRIMARY KEY CLUSTERED (SIP_NO, SIRA_NO)
+)

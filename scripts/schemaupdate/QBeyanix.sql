@@ -1,0 +1,2 @@
+IF NOT EXISTS (SELECT * FROM sysindexes WHERE id = object_id(N'BEYAN') AND name = 'IX_BEYAN')
+    CREATE INDEX IX_BEYAN ON BEYAN (SASE_NO)

@@ -1,0 +1,9 @@
+IF NOT EXISTS (SELECT * FROM sysobjects WHERE id = object_id(N'PEROKUM') AND OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE PEROKUM (
+    TARIH datetime NOT NULL,
+    ISCI_KOD varchar(11) NOT NULL,
+    IE_NO float NULL,
+    CIHAZ_ID char(15) NULL,
+    GIRCIK char(1) NULL,
+    AKTARILDI tinyint NULL CONSTRAINT DF_PEROKUM_AKTARILDI DEFAULT 0
+)
