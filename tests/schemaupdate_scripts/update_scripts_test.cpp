@@ -48,12 +48,14 @@ QString ObjectsPath(const QString &component)
     return kScripts + QStringLiteral("/objects/") + component + QStringLiteral(".txt");
 }
 
-// The scripts the steps name: every .sql directly in the folder, by name.
+// The scripts the steps name: every .sql directly in the folder, by name,
+// but the brand and model list of the import (tested with the import).
 QStringList Components()
 {
     QStringList names;
     for (const QString &file : QDir(kScripts).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        names << file.chopped(4);
+        if (file != u"QDataAktar.sql")
+            names << file.chopped(4);
     const QString only = qEnvironmentVariable("NAVIRKO_UPDATE_SCRIPTS");
     if (!only.isEmpty()) {
         const QStringList wanted = only.split(u',', Qt::SkipEmptyParts);
@@ -86,6 +88,10 @@ QString TemplateSite(int version)
             EXPECT_EQ(process.exitCode(), 0) << arguments.join(u' ').toStdString() << '\n'
                                              << process.readAllStandardError().constData();
         }
+        const auto product = QueryRows(EmbeddedSa(site->path(), kCompany),
+                                       QStringLiteral("SELECT CAST(SERVERPROPERTY('ProductVersion') AS varchar(30))"));
+        EXPECT_TRUE(!product.empty() && product.front().value(0).toString().startsWith(QString::number(version) + u'.'))
+            << "the data folder emulates version " << version;
     }
     return site->path();
 }
@@ -262,8 +268,9 @@ void CheckComponent(const QString &templateSite, const QString &component, const
     const QStringList before = site.catalogue();
     QVariant ok;
     EXPECT_EQ(site.run(component, file.run, &ok), QStringList()) << "second run";
-    if (file.run == u"query" && !file.marks.isEmpty())
+    if (file.run == u"query" && !file.marks.isEmpty()) {
         EXPECT_EQ(ok.toInt(), 0) << "a marked correction runs once";
+    }
     const QStringList after = site.catalogue();
     EXPECT_TRUE(before == after) << "the second run changed the catalogue:\n" << Difference(before, after);
     CheckObjects(site, file);
