@@ -215,4 +215,19 @@ TEST_F(BrekoDataGunTest, ImportWantsAChosenCompany)
     EXPECT_TRUE(report().value(0).startsWith(QStringLiteral("Hata : "))) << report().value(0).toStdString();
 }
 
+// Left minimised after a creation, the window does not keep the program
+// running once its main window is closed.
+TEST_F(BrekoDataGunTest, TheProgramEndsWithItsMainWindow)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    showWindow();
+    window->showMinimized();
+    // The program's event loop ends by itself once the main window closes;
+    // the guard ends it with 1 otherwise.
+    QTimer::singleShot(0, &mainWindow, &QWidget::close);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
 } // namespace navirko::test
