@@ -4,7 +4,9 @@
 //   RUN runner|batch|query    how the steps run the script
 //   BEFORE statement          run first as one batch, to give the copy an older
 //                             shape or some rows
-//   NEEDS Component           run that script first (the way its own file says)
+//   NEEDS Component           run that script first (the way its own file says;
+//                             a name without objects file, e.g. steps/USERCARI,
+//                             runs as one batch)
 //                             BEFORE and NEEDS lines run in the order written
 //   U|V|P|FN|TR NAME          user table, view, procedure, function, trigger
 //   COL TABLE.COLUMN          column

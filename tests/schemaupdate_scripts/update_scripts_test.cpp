@@ -258,9 +258,11 @@ void CheckComponent(const QString &templateSite, const QString &component, const
     for (const auto &[kind, text] : file.prepare) {
         if (kind == u"BEFORE")
             EXPECT_EQ(site.runSql(text), QStringList()) << "before: " << text.toStdString();
-        else
-            EXPECT_EQ(site.run(text, ReadObjectsFile(ReadText(ObjectsPath(text))).run), QStringList())
-                << "needed script " << text.toStdString();
+        else {
+            const QString objects = ReadText(ObjectsPath(text));
+            const QString how = objects.isEmpty() ? QStringLiteral("batch") : ReadObjectsFile(objects).run;
+            EXPECT_EQ(site.run(text, how), QStringList()) << "needed script " << text.toStdString();
+        }
     }
     EXPECT_EQ(site.run(component, file.run), QStringList()) << "first run";
     CheckObjects(site, file);
