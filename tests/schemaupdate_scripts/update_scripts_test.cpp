@@ -136,33 +136,7 @@ public:
         return execute(sql, QStringLiteral("batch"), nullptr);
     }
 
-    QStringList execute(const QString &script, const QString &how, QVariant *ok)
-    {
-        QStringList failures;
-        if (how == u"runner") {
-            const qsizetype before = m_prompter.reportLines.size();
-            m_engine.parsescript(script);
-            failures = m_prompter.reportLines.mid(before);
-            return failures;
-        }
-        try {
-            dataaccess::Statement statement(m_engine.Database1);
-            statement.setText(script);
-            if (how == u"batch") {
-                statement.execute();
-            } else {
-                statement.open();
-                if (!statement.next() || statement.record().indexOf(QStringLiteral("OK")) < 0)
-                    failures << QStringLiteral("no row with an OK column");
-                else if (ok)
-                    *ok = statement.value(QStringLiteral("OK"));
-            }
-        } catch (const std::exception &e) {
-            failures << ErrorText(e);
-        }
-        return failures;
-    }
-
+    // The first value of sql's first row as a number, -1 without a row.
     int count(const QString &sql)
     {
         dataaccess::Statement statement(m_engine.Database1);
@@ -197,6 +171,32 @@ public:
     }
 
 private:
+    QStringList execute(const QString &script, const QString &how, QVariant *ok)
+    {
+        QStringList failures;
+        if (how == u"runner") {
+            const qsizetype before = m_prompter.reportLines.size();
+            m_engine.parsescript(script);
+            return m_prompter.reportLines.mid(before);
+        }
+        try {
+            dataaccess::Statement statement(m_engine.Database1);
+            statement.setText(script);
+            if (how == u"batch") {
+                statement.execute();
+            } else {
+                statement.open();
+                if (!statement.next() || statement.record().indexOf(QStringLiteral("OK")) < 0)
+                    failures << QStringLiteral("no row with an OK column");
+                else if (ok)
+                    *ok = statement.value(QStringLiteral("OK"));
+            }
+        } catch (const std::exception &e) {
+            failures << ErrorText(e);
+        }
+        return failures;
+    }
+
     QTemporaryDir m_folder;
     QString m_previous;
     FakePrompter m_prompter;
