@@ -1,9 +1,22 @@
 // DatabaseGuncelleOtv and DatabaseGuncelleIkiEel: the buttons' own steps.
+#include "schemaupdate/step_support.h"
 #include "schemaupdate/update_engine.h"
+
+#include <exception>
 
 namespace navirko {
 
-void UpdateEngine::DatabaseGuncelleOtv() {}
+void UpdateEngine::DatabaseGuncelleOtv()
+{
+    RunBatchScript(*this, QStringLiteral("QAnsi"));
+    // The stored declaration form template is deleted; a RESIMLER without
+    // the template's KOD and TIP columns holds none.
+    try {
+        RunBatchScript(*this, QStringLiteral("QDelOtv"));
+    } catch (const std::exception &) {
+        // The template's removal is tolerant.
+    }
+}
 
 void UpdateEngine::DatabaseGuncelleIkiEel()
 {
@@ -13,6 +26,8 @@ void UpdateEngine::DatabaseGuncelleIkiEel()
                            || isUserTable(QStringLiteral("IKI_SATIS"));
     if (installed)
         return;
+    RunRunnerScript(*this, QStringLiteral("QIkiEl"));
+    RunRunnerScript(*this, QStringLiteral("QIkiElSP"));
 }
 
 } // namespace navirko
