@@ -32,7 +32,8 @@ protected:
 
 TEST_F(UpdateCommandTest, UpdatesAllCompaniesOrTheNamedOne)
 {
-    const auto [allCode, all] = navirko({"update", "--dir", site.path(), "--steps", "43"});
+    // The form template step is the one that runs through on databases without tables.
+    const auto [allCode, all] = navirko({"update", "--dir", site.path(), "--steps", "otv"});
     EXPECT_EQ(allCode, 0);
     EXPECT_EQ(all.filter(QStringLiteral(" Adlı Database Güncellendi.")),
               (QStringList{QStringLiteral("ALFA2023 Adlı Database Güncellendi."),
