@@ -3,7 +3,6 @@
 
 #include "dataaccess/statement.h"
 #include "foundation/edition.h"
-#include "foundation/prompter.h"
 #include "schemaupdate/update_engine.h"
 #include "schemaupdate/update_scripts.h"
 
@@ -59,7 +58,7 @@ bool CreateTableWhenMissing(UpdateEngine &engine, const QString &table, const QS
 
 void ErrorBox(UpdateEngine &engine, const QString &text)
 {
-    engine.report().prompter().message(Prompter::Kind::Error, text);
+    engine.report().errorBox(text);
 }
 
 } // namespace navirko

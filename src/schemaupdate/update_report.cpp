@@ -6,9 +6,43 @@
 
 namespace navirko {
 
+namespace {
+
+// How the failure lines of the primitives and steps begin.
+const char *const ErrorLineStarts[] = {
+    "Hata",
+    "Serverdan ",
+    "PERSONEL CİHAZDAN TAKİP :",
+    "PEROKUG Oluşturulamadı:",
+    "PEROKUC SİLİNMELİ:",
+    "PEROKUCM SİLİNMELİ:",
+    "Depolar Oluşturulurken Hata Oluştu.",
+    "CONSTRAINT [",
+    "Tüm Navirko programlarının kapalı olduğundan emin olunuz.",
+};
+
+} // namespace
+
+bool IsErrorLine(const QString &text)
+{
+    for (const char *start : ErrorLineStarts) {
+        if (text.startsWith(QString::fromUtf8(start)))
+            return true;
+    }
+    return false;
+}
+
 void UpdateReport::line(const QString &text)
 {
+    if (IsErrorLine(text))
+        ++m_errors;
     m_prompter.reportLine(text);
+}
+
+void UpdateReport::errorBox(const QString &text)
+{
+    ++m_errors;
+    m_prompter.error(text);
 }
 
 void UpdateReport::step()

@@ -1,6 +1,7 @@
 #pragma once
 // The update report and its progress bar: lines go to the report box, steps
 // move a bar of 0..150 by 5 that starts again from 0 once it passes 150.
+// The report counts the errors it carries: error lines and error boxes.
 #include <QString>
 
 namespace navirko {
@@ -16,8 +17,12 @@ public:
 
     Prompter &prompter() { return m_prompter; }
 
-    // Appends one line to the report.
+    // Appends one line to the report; an error line (IsErrorLine) counts.
     void line(const QString &text);
+    // Shows text as an error box with an OK button and counts it.
+    void errorBox(const QString &text);
+    // Error lines and boxes so far.
+    int errorCount() const { return m_errors; }
     // Advances the bar by one step.
     void step();
     // Sets the bar to its maximum.
@@ -27,7 +32,13 @@ public:
 private:
     Prompter &m_prompter;
     int m_position = 0;
+    int m_errors = 0;
 };
+
+// A report line that tells of a failure: a failed script batch or step
+// ("Hata..."), a column change to make by hand ("Serverdan..."), or one of
+// the steps' own failure lines.
+bool IsErrorLine(const QString &text);
 
 // The text of an error as the report shows it: the server's text for a
 // database error, the message otherwise.

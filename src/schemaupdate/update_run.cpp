@@ -64,6 +64,7 @@ void UpdateRun::runUpdate(UpdateSteps steps, bool singleCompany)
 {
     m_engine.TableAlanEkleFir(QStringLiteral("FIRMALAR"), QStringLiteral("FIRMA_NO"), QStringLiteral("CHAR(1) NULL"));
     m_engine.create_selvoratables();
+    const int errorsBefore = m_engine.report().errorCount();
 
     FirmalarCursor &companies = m_engine.FirmalarTab;
     if (!singleCompany)
@@ -77,6 +78,8 @@ void UpdateRun::runUpdate(UpdateSteps steps, bool singleCompany)
             companies.next();
         }
     }
+    if (m_engine.report().errorCount() > errorsBefore)
+        m_failed = true;
     m_engine.report().fill();
     m_engine.Database1.close();
 }

@@ -40,8 +40,9 @@ public:
     // Returns true when the list was run.
     bool importModels(bool companyChosen);
 
-    // A company or an import batch reported an error, or a company was
-    // skipped because its creation never finished.
+    // A company could not be updated or reported an error line or box
+    // (IsErrorLine), an import batch failed, or a company was skipped
+    // because its creation never finished.
     bool failed() const { return m_failed; }
 
 private:

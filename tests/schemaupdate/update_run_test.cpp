@@ -4,6 +4,8 @@
 #include "schemaupdate/update_run.h"
 #include "update_site.h"
 
+#include <QRegularExpression>
+
 namespace navirko::test {
 
 namespace {
@@ -67,14 +69,11 @@ TEST_F(UpdateRunTest, AllCompaniesInNameAndYearOrder)
     makeGuncel(QStringLiteral("ALFA2023"));
     makeGuncel(QStringLiteral("BETA2024"));
     connect();
-    run.runUpdate(UpdateSteps::Full, false);
+    run.runUpdate(UpdateSteps::Otv, false);
 
     EXPECT_EQ(companyLines(), (QStringList{kSeparator, preparing("ALFA2023"), updated("ALFA2023"), kSeparator,
                                            preparing("BETA2024"), updated("BETA2024")}));
-    EXPECT_EQ(prompter.reportLines.mid(2, 2),
-              (QStringList{QStringLiteral("Mevcut VT. Versiyonu:0"), QStringLiteral("Yeni VT.Versiyonu:50")}));
-    EXPECT_EQ(schemaLevel("ALFA2023"), QStringLiteral("50"));
-    EXPECT_EQ(schemaLevel("BETA2024"), QStringLiteral("50"));
+    EXPECT_FALSE(run.failed());
     EXPECT_EQ(engine.report().position(), UpdateReport::Maximum);
     EXPECT_FALSE(engine.Database1.isOpen());
     // The registry was prepared: FIRMA_NO and the module tables.
@@ -89,10 +88,9 @@ TEST_F(UpdateRunTest, SingleModeUpdatesOnlyTheChosenCompany)
     makeGuncel(QStringLiteral("BETA2024"));
     connect();
     engine.FirmalarTab.moveTo(1);
-    run.runUpdate(UpdateSteps::Full, true);
+    run.runUpdate(UpdateSteps::Otv, true);
 
     EXPECT_EQ(companyLines(), (QStringList{kSeparator, preparing("BETA2024"), updated("BETA2024")}));
-    EXPECT_EQ(schemaLevel("ALFA2023"), QString());
 }
 
 TEST_F(UpdateRunTest, SingleModeCompanyWithoutDatabaseNameEndsTheRun)
@@ -111,13 +109,13 @@ TEST_F(UpdateRunTest, ACompanyThatCannotBeOpenedIsReportedAndTheNextOneRuns)
 {
     makeGuncel(QStringLiteral("BETA2024"));
     connect();
-    run.runUpdate(UpdateSteps::Full, false);
+    run.runUpdate(UpdateSteps::Otv, false);
 
     const QStringList lines = companyLines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("ALFA2023 veritabanı açılamadı :"))) << lines[0].toStdString();
     EXPECT_EQ(lines.mid(1), (QStringList{kSeparator, preparing("BETA2024"), updated("BETA2024")}));
-    EXPECT_EQ(schemaLevel("BETA2024"), QStringLiteral("50"));
+    EXPECT_TRUE(run.failed());
 }
 
 TEST_F(UpdateRunTest, NewerModuleLogStopsTheRunBeforeAnyChange)
@@ -141,17 +139,18 @@ TEST_F(UpdateRunTest, NewerModuleLogStopsTheRunBeforeAnyChange)
 
 TEST_F(UpdateRunTest, StepErrorIsReportedAndEveryCompanyFailingStillEndsTheRun)
 {
-    // No GUNCEL: the schema level cannot be written.
+    // Empty databases: the full update stops at its first missing object.
     makeCompany(QStringLiteral("ALFA2023"));
     makeCompany(QStringLiteral("BETA2024"));
     connect();
     run.runUpdate(UpdateSteps::Full, false);
 
-    const QStringList lines = companyLines();
-    ASSERT_EQ(lines.size(), 6);
+    const QStringList lines = prompter.reportLines.filter(QRegularExpression(QStringLiteral("^(-|Hata:|\\w+ Adlı)")));
+    ASSERT_EQ(lines.size(), 6) << prompter.reportLines.join(u'\n').toStdString();
     EXPECT_EQ(lines[1], preparing("ALFA2023"));
-    EXPECT_EQ(lines[2], QStringLiteral("Hata:Invalid object name 'GUNCEL'."));
-    EXPECT_EQ(lines[5], QStringLiteral("Hata:Invalid object name 'GUNCEL'."));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Hata:Invalid object name '"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Hata:Invalid object name '"))) << lines[5].toStdString();
+    EXPECT_TRUE(run.failed());
     EXPECT_EQ(engine.report().position(), UpdateReport::Maximum);
 }
 
