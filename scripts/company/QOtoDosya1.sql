@@ -56,7 +56,8 @@ CREATE TABLE [dbo].[ALISAYR] (
 	[MIKTAR] [float] NULL ,
 	[BIRIM_FYT] [float] NULL ,
 	[KDV_ORAN] [float] NULL ,
-	[TUTAR] [float] NULL
+	[TUTAR] [float] NULL ,
+	[SIP_NO] [float] NULL
 ) ON [PRIMARY]
 
 CREATE TABLE [dbo].[ALSIPDET] (
@@ -505,7 +506,8 @@ CREATE TABLE [dbo].[EXPERPAR] (
 	[SIRA_NO] [smallint] NOT NULL ,
 	[PARCA_NO] [varchar] (18) NULL ,
 	[PARCA_ADI] [varchar] (40) NULL ,
-	[TUTAR] [float] NULL
+	[TUTAR] [float] NULL ,
+	[IS_EMRI_NO] [float] NULL
 ) ON [PRIMARY]
 
 CREATE TABLE [dbo].[FCT] (

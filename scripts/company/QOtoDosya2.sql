@@ -17,7 +17,9 @@ CREATE TABLE [dbo].[IPARCAYR] (
 	[SIRA_NO] [smallint] NOT NULL ,
 	[STOK_KOD_NO] [varchar] (18) NULL ,
 	[STOK_ADI_TR] [varchar] (40) NULL ,
-	[MIKTAR] [float] NULL
+	[MIKTAR] [float] NULL ,
+	[IPNO] [float] NOT NULL ,
+	[MERBAY] [char] (1) NOT NULL
 ) ON [PRIMARY]
 
 CREATE TABLE [dbo].[ISCILIK] (
