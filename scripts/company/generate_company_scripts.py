@@ -19,6 +19,12 @@ TYPES = {"i": "int", "si": "smallint", "ti": "tinyint", "f": "float", "dt": "dat
          "sdt": "smalldatetime", "tx": "text", "img": "image", "b": "bit"}
 COUNTS = {"QMuhDosya": 20, "QOtoDosya1": 79, "QOtoDosya2": 65, "QOtoDosya3": 73}
 PRIMARY_KEYS, DEFAULTS, INDEXES = 46, 60, 182
+# The marker table, made the same way by the update scripts.
+GUNCEL_TABLE = ("CREATE TABLE [dbo].[GUNCEL] (\n"
+                "\t[ID] [tinyint] NOT NULL CONSTRAINT [DF_GUNCEL_ID] DEFAULT (0) ,\n"
+                "\t[STATU] [tinyint] NOT NULL CONSTRAINT [DF_GUNCEL_STATU] DEFAULT (0) ,\n"
+                "\tCONSTRAINT [PK_GUNCEL] PRIMARY KEY CLUSTERED ([ID])\n"
+                ") ON [PRIMARY]\n")
 
 
 class Column:
@@ -126,11 +132,7 @@ def table_scripts(out_dir):
         text = ""
         for name, columns in scripts[script]:
             if name == "GUNCEL":
-                text += ("CREATE TABLE [dbo].[GUNCEL] (\n"
-                         "\t[ID] [tinyint] NOT NULL CONSTRAINT [DF_GUNCEL_ID] DEFAULT (0) ,\n"
-                         "\t[STATU] [tinyint] NOT NULL CONSTRAINT [DF_GUNCEL_STATU] DEFAULT (0) ,\n"
-                         "\tCONSTRAINT [PK_GUNCEL] PRIMARY KEY CLUSTERED ([ID])\n"
-                         ") ON [PRIMARY]\n")
+                text += GUNCEL_TABLE
             else:
                 text += create_table(name, columns) + "\n"
         write(out_dir, script, text)

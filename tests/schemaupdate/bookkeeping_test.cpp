@@ -90,11 +90,6 @@ TEST_F(BookkeepingTest, SetmodulogIgnoresItsErrors)
 TEST_F(BookkeepingTest, SetmodulogWritesThroughTheModuleLogProcedure)
 {
     logModule(kCompany, QStringLiteral("OTHER"), QStringLiteral("1.0"));
-    run(kCompany, QStringLiteral(
-                      "CREATE PROCEDURE SP_SET_MODULOGEX @LOG_TYPE TINYINT, @MODUL VARCHAR(24), @MODVER VARCHAR(24), "
-                      "@USER VARCHAR(32), @LOG_DETAIL VARCHAR(255) AS "
-                      "INSERT INTO MODULOG (NETADDR, NETPROT, MODULNAME, LOGINTIME, USERNAME, MODULVER, LOG_TYPE, "
-                      "LOG_DETAIL) VALUES ('A', 'B', @MODUL, GETDATE(), @USER, @MODVER, @LOG_TYPE, @LOG_DETAIL)"));
     run(kCompany, QStringLiteral("EXEC SP_SET_MODULOGEX 1, 'OTHER', '1.0', '', ''"));
     engine.setmodulog(1, kModule, QStringLiteral("8.40"), QString(), QString());
     EXPECT_EQ(rows(kCompany, QStringLiteral("SELECT MODULVER, LOG_TYPE, USERNAME FROM MODULOG WHERE MODULNAME='%1'")

@@ -10,6 +10,7 @@
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"
 #include "schemaupdate/update_engine.h"
+#include "schemaupdate/update_scripts.h"
 #include "support/embedded_sa.h"
 #include "support/fake_process_control.h"
 #include "support/fake_prompter.h"
@@ -172,16 +173,20 @@ protected:
                         QStringLiteral("ALFA2023"));
     }
 
-    // MODULOG as the update scripts create it, with one row for module.
+    // MODULOG and its procedures as the update script QProcZZ makes them
+    // (run once per database), and an entry for module written by
+    // SP_SET_MODULOGEX.
     void logModule(const QString &database, const QString &module, const QString &version) const
     {
-        run(database, QStringLiteral("IF OBJECT_ID('MODULOG') IS NULL CREATE TABLE MODULOG (NETADDR char(24) NOT NULL, "
-                                     "NETPROT char(24) NOT NULL, MODULNAME char(24) NOT NULL, LOGINTIME datetime NULL, "
-                                     "USERNAME varchar(32) NULL, MODULVER varchar(24) NULL, LOG_TYPE tinyint NULL, "
-                                     "LOG_DETAIL varchar(255) NULL)"));
-        run(database, QStringLiteral("INSERT INTO MODULOG (NETADDR, NETPROT, MODULNAME, MODULVER) "
-                                     "VALUES ('X','TCP','%1','%2')")
-                          .arg(module, version));
+        if (scalar(database, QStringLiteral("SELECT OBJECT_ID('SP_SET_MODULOGEX')")).isEmpty()) {
+            FakePrompter quiet;
+            UpdateEngine engine(quiet);
+            ReadServerSettings(engine.ServerName);
+            engine.openCompany(database);
+            // A bare test database lacks the invoice tables of the script's view.
+            engine.parsescript(UpdateScript(QStringLiteral("QProcZZ")));
+        }
+        run(database, QStringLiteral("EXEC SP_SET_MODULOGEX 0, '%1', '%2', '', ''").arg(module, version));
     }
 
     // The company database of the tests that update one company.

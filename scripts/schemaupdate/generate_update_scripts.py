@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes the runner scripts of the update whose content is regular, and
+the list of objects each must leave (objects/<script>.txt).
+
+usage: generate_update_scripts.py [OUT_DIR]
+
+A script is its tables (source/update_tables.py), each created when
+missing, then their extra indexes when missing, then the procedures, views,
+functions and triggers of source/<script>.sql, each dropped when present and
+created again. Batches are separated by GO lines; a batch ":include NAME"
+stands for source/NAME.sql. OUT_DIR defaults to this script's folder.
+"""
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "company"))
+sys.path.insert(0, os.path.join(HERE, "source"))
+
+import generate_company_scripts as company  # noqa: E402
+import update_tables as tables  # noqa: E402
+
+# Script -> (table block, whether GUNCEL comes first, the counts it must make).
+SCRIPTS = {
+    "QProcZZ": (tables.QPROCZZ, True, "U=50 P=22 V=1 FN=1 TR=9"),
+}
+
+HEADER = "-- Written by generate_update_scripts.py from source/; change it there.\n"
+
+KIND_CODES = {"PROCEDURE": "P", "VIEW": "V", "FUNCTION": "FN", "TRIGGER": "TR"}
+DROP_TESTS = {
+    "PROCEDURE": "OBJECTPROPERTY(id, N'IsProcedure') = 1",
+    "VIEW": "OBJECTPROPERTY(id, N'IsView') = 1",
+    "FUNCTION": "xtype in (N'FN', N'IF', N'TF')",
+    "TRIGGER": "OBJECTPROPERTY(id, N'IsTrigger') = 1",
+}
+CREATE = re.compile(r"^\s*CREATE\s+(PROCEDURE|PROC|VIEW|FUNCTION|TRIGGER)\s+(?:\[?dbo\]?\.)?\[?(\w+)\]?",
+                    re.IGNORECASE | re.MULTILINE)
+
+
+def object_test(name, test):
+    return "select * from dbo.sysobjects where id = object_id(N'[dbo].[%s]') and %s" % (name, test)
+
+
+def table_batch(name, columns):
+    if name == "GUNCEL":
+        create = company.GUNCEL_TABLE
+    else:
+        identity = [c.name for c in columns if c.identity]
+        keys = identity or [c.name for c in columns if c.not_null]
+        key = "CONSTRAINT [PK_%s] PRIMARY KEY CLUSTERED (%s)" % (name, ", ".join("[%s]" % k for k in keys))
+        create = company.create_table(name, columns, [key], inline_defaults=True)
+    return "if not exists (%s)\n%s" % (object_test(name, "OBJECTPROPERTY(id, N'IsUserTable') = 1"), create)
+
+
+def index_batch(table, name, columns, unique):
+    return ("if not exists (select * from dbo.sysindexes where name = N'%s' and id = object_id(N'[dbo].[%s]'))\n"
+            "CREATE %sINDEX [%s] ON [dbo].[%s](%s) ON [PRIMARY]\n") % (
+        name, table, "UNIQUE " if unique else "", name, table, ", ".join("[%s]" % c for c in columns))
+
+
+def batches(text):
+    result, current = [], []
+    for line in text.splitlines():
+        if line.strip().upper() == "GO":
+            if current:
+                result.append("\n".join(current) + "\n")
+            current = []
+        else:
+            current.append(line)
+    if current:
+        result.append("\n".join(current) + "\n")
+    return result
+
+
+def read_source(name):
+    with open(os.path.join(HERE, "source", name + ".sql"), encoding="utf-8") as f:
+        return f.read()
+
+
+def programmable(name):
+    """(kind, object name, batch) of source/<name>.sql, includes resolved."""
+    result = []
+    for batch in batches(read_source(name)):
+        include = re.fullmatch(r":include (\w+)\n", batch)
+        if include:
+            result += programmable(include.group(1))
+            continue
+        m = CREATE.search(batch)
+        assert m, batch
+        kind = "PROCEDURE" if m.group(1).upper() == "PROC" else m.group(1).upper()
+        result.append((kind, m.group(2), batch))
+    return result
+
+
+def script_tables(name):
+    block, guncel = SCRIPTS[name][:2]
+    parsed = company.parse("\n".join(line for line in block.splitlines() if line.strip()))
+    if guncel:
+        parsed.insert(0, ("GUNCEL", []))
+    names = [t for t, _ in parsed]
+    assert len(names) == len(set(names)), names
+    return parsed
+
+
+def script_text(name):
+    parsed = script_tables(name)
+    parts = [table_batch(t, columns) for t, columns in parsed]
+    parts += [index_batch(t, *index) for t, _ in parsed for index in tables.INDEXES.get(t, [])]
+    for kind, obj, batch in programmable(name):
+        parts.append("if exists (%s)\ndrop %s [dbo].[%s]\n" % (object_test(obj, DROP_TESTS[kind]), kind.lower(), obj))
+        parts.append(batch)
+    return HEADER + "GO\n".join(parts)
+
+
+def objects_text(name):
+    parsed = script_tables(name)
+    lines = ["RUN runner"] + ["U " + t for t, _ in parsed]
+    lines += ["IX %s.%s" % (t, index[0]) for t, _ in parsed for index in tables.INDEXES.get(t, [])]
+    lines += ["%s %s" % (KIND_CODES[kind], obj) for kind, obj, _ in programmable(name)]
+    return "\n".join(lines + ["COUNT " + SCRIPTS[name][2]]) + "\n"
+
+
+def main():
+    if len(sys.argv) > 2:
+        sys.exit(__doc__)
+    out_dir = sys.argv[1] if len(sys.argv) == 2 else HERE
+    os.makedirs(os.path.join(out_dir, "objects"), exist_ok=True)
+    for name in SCRIPTS:
+        for path, text in ((name + ".sql", script_text(name)), (os.path.join("objects", name + ".txt"), objects_text(name))):
+            with open(os.path.join(out_dir, path), "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+
+
+if __name__ == "__main__":
+    main()
