@@ -1,0 +1,450 @@
+-- Written by generate_update_scripts.py from source/; change it there.
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[PARAMLIST]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[PARAMLIST] (
+	[KEY1] [int] NOT NULL ,
+	[KEY2] [int] NOT NULL ,
+	[KEY3] [varchar] (30) NOT NULL ,
+	[NUM1] [float] NULL ,
+	[NUM2] [float] NULL ,
+	[NUM3] [float] NULL ,
+	[TEXT1] [varchar] (50) NULL ,
+	[TEXT2] [varchar] (50) NULL ,
+	[TEXT3] [varchar] (50) NULL ,
+	[DATE1] [datetime] NULL ,
+	[DATE2] [datetime] NULL ,
+	[INS_DATE] [datetime] CONSTRAINT [DF_PARAMLIST_INS_DATE] DEFAULT (getdate()) NULL ,
+	[UPD_DATE] [datetime] CONSTRAINT [DF_PARAMLIST_UPD_DATE] DEFAULT (getdate()) NULL ,
+	[PRM_ID] [int] NOT NULL
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[BAYIDATA]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[BAYIDATA] (
+	[DATA_ID] [int] IDENTITY (1, 1) NOT NULL ,
+	[TIP] [varchar] (20) NOT NULL ,
+	[KEY1] [int] NOT NULL ,
+	[KEY2] [int] NOT NULL ,
+	[KEY3] [int] NOT NULL ,
+	[KEY4] [varchar] (30) NULL ,
+	[NUM1] [float] NULL ,
+	[NUM2] [float] NULL ,
+	[NUM3] [float] NULL ,
+	[NUM4] [float] NULL ,
+	[NUM5] [float] NULL ,
+	[NUM6] [float] NULL ,
+	[NUM7] [float] NULL ,
+	[NUM8] [float] NULL ,
+	[NUM9] [float] NULL ,
+	[NUM10] [float] NULL ,
+	[NUM11] [float] NULL ,
+	[NUM12] [float] NULL ,
+	[TEXT1] [varchar] (50) NULL ,
+	[TEXT2] [varchar] (50) NULL ,
+	[TEXT3] [varchar] (50) NULL ,
+	[DATE1] [datetime] NULL ,
+	[DATE2] [datetime] NULL ,
+	[DATE3] [datetime] NULL ,
+	[INS_DATE] [datetime] NULL ,
+	[UPD_DATE] [datetime] NULL ,
+	CONSTRAINT [PK_BAYIDATA] PRIMARY KEY CLUSTERED ([DATA_ID]) ,
+	CONSTRAINT [IX_BAYIDATA] UNIQUE NONCLUSTERED ([TIP], [KEY1], [KEY2], [KEY3], [KEY4])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[STKAYTMP]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[STKAYTMP] (
+	[STOK_KOD] [varchar] (18) NOT NULL ,
+	[YENI_KOD] [varchar] (18) NULL ,
+	[MIKTAR] [float] NULL
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[CHFIFO]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[CHFIFO] (
+	[CARI_KOD] [varchar] (11) NOT NULL ,
+	[BORC_FIS] [float] NOT NULL ,
+	[ALACAK_FIS] [float] NOT NULL ,
+	[TUTAR] [float] NULL ,
+	[VADE_TRH] [datetime] NULL ,
+	[KAPAMA_TRH] [datetime] NULL
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[PARAMGRUP]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[PARAMGRUP] (
+	[PRM_GRUP] [int] NOT NULL ,
+	[ADI] [varchar] (50) NULL ,
+	[ACIKLAMA] [varchar] (255) NULL ,
+	CONSTRAINT [PK_PARAMGRUP] PRIMARY KEY CLUSTERED ([PRM_GRUP])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[BAYIKOD]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[BAYIKOD] (
+	[BAYI_KOD] [varchar] (11) NOT NULL ,
+	[ADI] [varchar] (60) NULL ,
+	[BOLGE] [varchar] (20) NULL ,
+	[AKTIF] [char] (1) CONSTRAINT [DF_BAYIKOD_AKTIF] DEFAULT ('E') NULL ,
+	CONSTRAINT [PK_BAYIKOD] PRIMARY KEY CLUSTERED ([BAYI_KOD])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[BAYIDATATIP]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[BAYIDATATIP] (
+	[TIP] [varchar] (20) NOT NULL ,
+	[ADI] [varchar] (60) NULL ,
+	[ACIKLAMA] [varchar] (255) NULL ,
+	CONSTRAINT [PK_BAYIDATATIP] PRIMARY KEY CLUSTERED ([TIP])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[STOKKODDEGIS]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[STOKKODDEGIS] (
+	[DEG_ID] [int] IDENTITY (1, 1) NOT NULL ,
+	[ESKI_KOD] [varchar] (25) NULL ,
+	[YENI_KOD] [varchar] (25) NULL ,
+	[TARIH] [datetime] CONSTRAINT [DF_STOKKODDEGIS_TARIH] DEFAULT (getdate()) NULL ,
+	[USER_NAME] [varchar] (30) NULL ,
+	CONSTRAINT [PK_STOKKODDEGIS] PRIMARY KEY CLUSTERED ([DEG_ID])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[STOKFIFO]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[STOKFIFO] (
+	[FIFO_ID] [int] IDENTITY (1, 1) NOT NULL ,
+	[STOK_KOD_NO] [varchar] (25) NOT NULL ,
+	[GIRIS_TRH] [datetime] NULL ,
+	[GIRIS_FIS] [float] NULL ,
+	[MIKTAR] [float] CONSTRAINT [DF_STOKFIFO_MIKTAR] DEFAULT (0) NULL ,
+	[KALAN] [float] CONSTRAINT [DF_STOKFIFO_KALAN] DEFAULT (0) NULL ,
+	[BIRIM_MALIYET] [float] CONSTRAINT [DF_STOKFIFO_BIRIM_MALIYET] DEFAULT (0) NULL ,
+	CONSTRAINT [PK_STOKFIFO] PRIMARY KEY CLUSTERED ([FIFO_ID])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[ARACGECMIS]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[ARACGECMIS] (
+	[ARAC_ID] [float] NOT NULL ,
+	[IE_NO] [float] NOT NULL ,
+	[TARIH] [datetime] NULL ,
+	[KM] [float] NULL ,
+	[TUTAR] [float] NULL ,
+	CONSTRAINT [PK_ARACGECMIS] PRIMARY KEY CLUSTERED ([ARAC_ID], [IE_NO])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SMSSABLON]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[SMSSABLON] (
+	[SABLON_KOD] [varchar] (11) NOT NULL ,
+	[ADI] [varchar] (40) NULL ,
+	[METIN] [varchar] (255) NULL ,
+	CONSTRAINT [PK_SMSSABLON] PRIMARY KEY CLUSTERED ([SABLON_KOD])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SMSKUYRUK]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[SMSKUYRUK] (
+	[SMS_ID] [int] IDENTITY (1, 1) NOT NULL ,
+	[GSM] [varchar] (17) NULL ,
+	[METIN] [varchar] (255) NULL ,
+	[EKLEME_TRH] [datetime] CONSTRAINT [DF_SMSKUYRUK_EKLEME_TRH] DEFAULT (getdate()) NULL ,
+	[GONDERIM_TRH] [datetime] NULL ,
+	[DURUM] [char] (1) CONSTRAINT [DF_SMSKUYRUK_DURUM] DEFAULT ('B') NULL ,
+	CONSTRAINT [PK_SMSKUYRUK] PRIMARY KEY CLUSTERED ([SMS_ID])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[USERAYAR]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[USERAYAR] (
+	[USER_NAME] [varchar] (30) NOT NULL ,
+	[AYAR_KOD] [varchar] (30) NOT NULL ,
+	[DEGER] [varchar] (255) NULL ,
+	CONSTRAINT [PK_USERAYAR] PRIMARY KEY CLUSTERED ([USER_NAME], [AYAR_KOD])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[KURGUNCEL]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[KURGUNCEL] (
+	[DOVIZ_KODU] [varchar] (5) NOT NULL ,
+	[TARIH] [datetime] NOT NULL ,
+	[ALIS] [float] NULL ,
+	[SATIS] [float] NULL ,
+	[EFEKTIF_ALIS] [float] NULL ,
+	[EFEKTIF_SATIS] [float] NULL ,
+	CONSTRAINT [PK_KURGUNCEL] PRIMARY KEY CLUSTERED ([DOVIZ_KODU], [TARIH])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysindexes where name = N'PK_PARAMLIST' and id = object_id(N'[dbo].[PARAMLIST]'))
+CREATE UNIQUE INDEX [PK_PARAMLIST] ON [dbo].[PARAMLIST]([KEY1], [KEY2], [KEY3]) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysindexes where name = N'IX_PARAMLIST' and id = object_id(N'[dbo].[PARAMLIST]'))
+CREATE INDEX [IX_PARAMLIST] ON [dbo].[PARAMLIST]([PRM_ID]) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysindexes where name = N'STKAYTMP0' and id = object_id(N'[dbo].[STKAYTMP]'))
+CREATE INDEX [STKAYTMP0] ON [dbo].[STKAYTMP]([STOK_KOD]) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysindexes where name = N'IX_CHFIFO' and id = object_id(N'[dbo].[CHFIFO]'))
+CREATE INDEX [IX_CHFIFO] ON [dbo].[CHFIFO]([CARI_KOD], [BORC_FIS]) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysindexes where name = N'IX_STOKFIFO' and id = object_id(N'[dbo].[STOKFIFO]'))
+CREATE INDEX [IX_STOKFIFO] ON [dbo].[STOKFIFO]([STOK_KOD_NO], [GIRIS_TRH]) ON [PRIMARY]
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_GET_PARAMLIST]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_GET_PARAMLIST]
+GO
+-- The parameter row of three keys.
+CREATE PROCEDURE SP_GET_PARAMLIST @KEY1 INT, @KEY2 INT, @KEY3 VARCHAR(30)
+AS
+SET NOCOUNT ON
+SELECT KEY1, KEY2, KEY3, NUM1, NUM2, NUM3, TEXT1, TEXT2, TEXT3, DATE1, DATE2, INS_DATE, UPD_DATE, PRM_ID
+FROM PARAMLIST
+WHERE KEY1 = @KEY1 AND KEY2 = @KEY2 AND KEY3 = @KEY3
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_SET_PARAMLIST]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_SET_PARAMLIST]
+GO
+-- Writes the parameter row of three keys: updated (with UPD_DATE) when
+-- present, inserted otherwise.
+CREATE PROCEDURE SP_SET_PARAMLIST
+  @KEY1 INT, @KEY2 INT, @KEY3 VARCHAR(30),
+  @NUM1 FLOAT = NULL, @NUM2 FLOAT = NULL, @NUM3 FLOAT = NULL,
+  @TEXT1 VARCHAR(50) = NULL, @TEXT2 VARCHAR(50) = NULL, @TEXT3 VARCHAR(50) = NULL,
+  @DATE1 DATETIME = NULL, @DATE2 DATETIME = NULL, @PRM_ID INT = 0
+AS
+SET NOCOUNT ON
+IF EXISTS (SELECT * FROM PARAMLIST WHERE KEY1 = @KEY1 AND KEY2 = @KEY2 AND KEY3 = @KEY3)
+  UPDATE PARAMLIST SET NUM1 = @NUM1, NUM2 = @NUM2, NUM3 = @NUM3, TEXT1 = @TEXT1, TEXT2 = @TEXT2, TEXT3 = @TEXT3,
+         DATE1 = @DATE1, DATE2 = @DATE2, PRM_ID = @PRM_ID, UPD_DATE = GETDATE()
+  WHERE KEY1 = @KEY1 AND KEY2 = @KEY2 AND KEY3 = @KEY3
+ELSE
+  INSERT INTO PARAMLIST (KEY1, KEY2, KEY3, NUM1, NUM2, NUM3, TEXT1, TEXT2, TEXT3, DATE1, DATE2, PRM_ID)
+  VALUES (@KEY1, @KEY2, @KEY3, @NUM1, @NUM2, @NUM3, @TEXT1, @TEXT2, @TEXT3, @DATE1, @DATE2, @PRM_ID)
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_DEL_PARAMLIST]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_DEL_PARAMLIST]
+GO
+CREATE PROCEDURE SP_DEL_PARAMLIST @KEY1 INT, @KEY2 INT, @KEY3 VARCHAR(30)
+AS
+SET NOCOUNT ON
+DELETE FROM PARAMLIST WHERE KEY1 = @KEY1 AND KEY2 = @KEY2 AND KEY3 = @KEY3
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_INS_BAYIDATA]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_INS_BAYIDATA]
+GO
+-- Writes a dealer data row by its type and keys: the figures of an existing
+-- row are replaced (UPD_DATE set), a new row is inserted (INS_DATE set).
+CREATE PROCEDURE SP_INS_BAYIDATA
+  @TIP VARCHAR(20), @KEY1 INT, @KEY2 INT, @KEY3 INT, @KEY4 VARCHAR(30) = NULL,
+  @NUM1 FLOAT = NULL, @NUM2 FLOAT = NULL, @NUM3 FLOAT = NULL, @NUM4 FLOAT = NULL, @NUM5 FLOAT = NULL,
+  @NUM6 FLOAT = NULL, @NUM7 FLOAT = NULL, @NUM8 FLOAT = NULL, @NUM9 FLOAT = NULL, @NUM10 FLOAT = NULL,
+  @NUM11 FLOAT = NULL, @NUM12 FLOAT = NULL,
+  @TEXT1 VARCHAR(50) = NULL, @TEXT2 VARCHAR(50) = NULL, @TEXT3 VARCHAR(50) = NULL,
+  @DATE1 DATETIME = NULL, @DATE2 DATETIME = NULL, @DATE3 DATETIME = NULL
+AS
+SET NOCOUNT ON
+IF EXISTS (SELECT * FROM BAYIDATA WHERE TIP = @TIP AND KEY1 = @KEY1 AND KEY2 = @KEY2 AND KEY3 = @KEY3
+           AND (KEY4 = @KEY4 OR (KEY4 IS NULL AND @KEY4 IS NULL)))
+  UPDATE BAYIDATA SET NUM1 = @NUM1, NUM2 = @NUM2, NUM3 = @NUM3, NUM4 = @NUM4, NUM5 = @NUM5, NUM6 = @NUM6,
+         NUM7 = @NUM7, NUM8 = @NUM8, NUM9 = @NUM9, NUM10 = @NUM10, NUM11 = @NUM11, NUM12 = @NUM12,
+         TEXT1 = @TEXT1, TEXT2 = @TEXT2, TEXT3 = @TEXT3, DATE1 = @DATE1, DATE2 = @DATE2, DATE3 = @DATE3,
+         UPD_DATE = GETDATE()
+  WHERE TIP = @TIP AND KEY1 = @KEY1 AND KEY2 = @KEY2 AND KEY3 = @KEY3
+    AND (KEY4 = @KEY4 OR (KEY4 IS NULL AND @KEY4 IS NULL))
+ELSE
+  INSERT INTO BAYIDATA (TIP, KEY1, KEY2, KEY3, KEY4, NUM1, NUM2, NUM3, NUM4, NUM5, NUM6, NUM7, NUM8, NUM9, NUM10,
+                        NUM11, NUM12, TEXT1, TEXT2, TEXT3, DATE1, DATE2, DATE3, INS_DATE)
+  VALUES (@TIP, @KEY1, @KEY2, @KEY3, @KEY4, @NUM1, @NUM2, @NUM3, @NUM4, @NUM5, @NUM6, @NUM7, @NUM8, @NUM9, @NUM10,
+          @NUM11, @NUM12, @TEXT1, @TEXT2, @TEXT3, @DATE1, @DATE2, @DATE3, GETDATE())
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_CHFIFO_HESAPLA]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_CHFIFO_HESAPLA]
+GO
+-- Matches a customer's debit vouchers with its credit vouchers, oldest
+-- first, into CHFIFO: the amount closed, the debit's due date and the date
+-- of the credit that closed it.
+CREATE PROCEDURE SP_CHFIFO_HESAPLA @CARI_KOD VARCHAR(11)
+AS
+SET NOCOUNT ON
+DECLARE @BORC TABLE (SIRA INT IDENTITY(1, 1), FIS_NO FLOAT, TARIH DATETIME, KALAN FLOAT)
+DECLARE @ALACAK TABLE (SIRA INT IDENTITY(1, 1), FIS_NO FLOAT, TARIH DATETIME, KALAN FLOAT)
+DECLARE @B INT, @A INT, @BKALAN FLOAT, @AKALAN FLOAT, @TUTAR FLOAT
+INSERT INTO @BORC (FIS_NO, TARIH, KALAN)
+  SELECT FIS_NO, MAX(ISNULL(VADE_TRH, TARIH)), SUM(BORC) FROM CARIHRK WHERE CARI_KOD = @CARI_KOD AND BORC > 0
+  GROUP BY FIS_NO ORDER BY MAX(ISNULL(VADE_TRH, TARIH)), FIS_NO
+INSERT INTO @ALACAK (FIS_NO, TARIH, KALAN)
+  SELECT FIS_NO, MAX(TARIH), SUM(ALACAK) FROM CARIHRK WHERE CARI_KOD = @CARI_KOD AND ALACAK > 0
+  GROUP BY FIS_NO ORDER BY MAX(TARIH), FIS_NO
+BEGIN TRANSACTION
+DELETE FROM CHFIFO WHERE CARI_KOD = @CARI_KOD
+SET @B = 1
+SET @A = 1
+SELECT @BKALAN = KALAN FROM @BORC WHERE SIRA = @B
+SELECT @AKALAN = KALAN FROM @ALACAK WHERE SIRA = @A
+WHILE EXISTS (SELECT * FROM @BORC WHERE SIRA = @B) AND EXISTS (SELECT * FROM @ALACAK WHERE SIRA = @A)
+BEGIN
+  SET @TUTAR = CASE WHEN @BKALAN < @AKALAN THEN @BKALAN ELSE @AKALAN END
+  INSERT INTO CHFIFO (CARI_KOD, BORC_FIS, ALACAK_FIS, TUTAR, VADE_TRH, KAPAMA_TRH)
+    SELECT @CARI_KOD, B.FIS_NO, A.FIS_NO, @TUTAR, B.TARIH, A.TARIH
+    FROM @BORC B, @ALACAK A WHERE B.SIRA = @B AND A.SIRA = @A
+  SET @BKALAN = @BKALAN - @TUTAR
+  SET @AKALAN = @AKALAN - @TUTAR
+  IF @BKALAN <= 0
+  BEGIN
+    SET @B = @B + 1
+    SELECT @BKALAN = KALAN FROM @BORC WHERE SIRA = @B
+  END
+  IF @AKALAN <= 0
+  BEGIN
+    SET @A = @A + 1
+    SELECT @AKALAN = KALAN FROM @ALACAK WHERE SIRA = @A
+  END
+END
+COMMIT TRANSACTION
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_STOKFIFO_GIRIS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_STOKFIFO_GIRIS]
+GO
+-- A stock receipt becomes a cost layer.
+CREATE PROCEDURE SP_STOKFIFO_GIRIS @STOK_KOD_NO VARCHAR(25), @FIS_NO FLOAT, @TARIH DATETIME, @MIKTAR FLOAT, @BIRIM_MALIYET FLOAT
+AS
+SET NOCOUNT ON
+INSERT INTO STOKFIFO (STOK_KOD_NO, GIRIS_TRH, GIRIS_FIS, MIKTAR, KALAN, BIRIM_MALIYET)
+VALUES (@STOK_KOD_NO, @TARIH, @FIS_NO, @MIKTAR, @MIKTAR, @BIRIM_MALIYET)
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_STOKFIFO_CIKIS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_STOKFIFO_CIKIS]
+GO
+-- An issue takes the oldest layers first; @MALIYET is its cost. The
+-- quantity beyond the layers is costed at the last layer's price.
+CREATE PROCEDURE SP_STOKFIFO_CIKIS @STOK_KOD_NO VARCHAR(25), @MIKTAR FLOAT, @MALIYET FLOAT OUTPUT
+AS
+SET NOCOUNT ON
+DECLARE @ID INT, @KALAN FLOAT, @FIYAT FLOAT, @AL FLOAT, @SON FLOAT
+SET @MALIYET = 0
+SELECT @SON = BIRIM_MALIYET FROM STOKFIFO
+WHERE FIFO_ID = (SELECT MAX(FIFO_ID) FROM STOKFIFO WHERE STOK_KOD_NO = @STOK_KOD_NO)
+BEGIN TRANSACTION
+WHILE @MIKTAR > 0
+BEGIN
+  SET @ID = NULL
+  SELECT TOP 1 @ID = FIFO_ID, @KALAN = KALAN, @FIYAT = BIRIM_MALIYET FROM STOKFIFO
+  WHERE STOK_KOD_NO = @STOK_KOD_NO AND KALAN > 0 ORDER BY GIRIS_TRH, FIFO_ID
+  IF @ID IS NULL
+  BEGIN
+    SET @MALIYET = @MALIYET + @MIKTAR * ISNULL(@SON, 0)
+    BREAK
+  END
+  SET @AL = CASE WHEN @KALAN < @MIKTAR THEN @KALAN ELSE @MIKTAR END
+  UPDATE STOKFIFO SET KALAN = KALAN - @AL WHERE FIFO_ID = @ID
+  SET @MALIYET = @MALIYET + @AL * @FIYAT
+  SET @MIKTAR = @MIKTAR - @AL
+END
+COMMIT TRANSACTION
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_STOKKOD_DEGIS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_STOKKOD_DEGIS]
+GO
+-- Renames the stock codes listed in STKAYTMP (STOK_KOD to YENI_KOD) in the
+-- stock card and its movements; a new code already in use is refused.
+CREATE PROCEDURE SP_STOKKOD_DEGIS @USER_NAME VARCHAR(30)
+AS
+SET NOCOUNT ON
+IF EXISTS (SELECT * FROM STKAYTMP T JOIN STOK S ON S.STOK_KOD_NO = T.YENI_KOD WHERE T.YENI_KOD <> T.STOK_KOD)
+BEGIN
+  RAISERROR('Yeni stok kodu zaten kullanılıyor.', 16, 1)
+  RETURN 1
+END
+BEGIN TRANSACTION
+UPDATE STOK SET STOK_KOD_NO = T.YENI_KOD FROM STOK JOIN STKAYTMP T ON T.STOK_KOD = STOK.STOK_KOD_NO WHERE T.YENI_KOD <> ''
+UPDATE ALISAYR SET STOK_KODU = T.YENI_KOD FROM ALISAYR JOIN STKAYTMP T ON T.STOK_KOD = ALISAYR.STOK_KODU WHERE T.YENI_KOD <> ''
+UPDATE SATISAYR SET STOK_KODU = T.YENI_KOD FROM SATISAYR JOIN STKAYTMP T ON T.STOK_KOD = SATISAYR.STOK_KODU WHERE T.YENI_KOD <> ''
+UPDATE FISTKAYR SET STOK_KOD_NO = T.YENI_KOD FROM FISTKAYR JOIN STKAYTMP T ON T.STOK_KOD = FISTKAYR.STOK_KOD_NO WHERE T.YENI_KOD <> ''
+UPDATE DEPOHRK SET STOK_KOD_NO = T.YENI_KOD FROM DEPOHRK JOIN STKAYTMP T ON T.STOK_KOD = DEPOHRK.STOK_KOD_NO WHERE T.YENI_KOD <> ''
+UPDATE SERFATDT SET STOK_KOD_NO = T.YENI_KOD FROM SERFATDT JOIN STKAYTMP T ON T.STOK_KOD = SERFATDT.STOK_KOD_NO WHERE T.YENI_KOD <> ''
+UPDATE STOKFIFO SET STOK_KOD_NO = T.YENI_KOD FROM STOKFIFO JOIN STKAYTMP T ON T.STOK_KOD = STOKFIFO.STOK_KOD_NO WHERE T.YENI_KOD <> ''
+INSERT INTO STOKKODDEGIS (ESKI_KOD, YENI_KOD, USER_NAME)
+  SELECT STOK_KOD, YENI_KOD, @USER_NAME FROM STKAYTMP WHERE YENI_KOD <> ''
+DELETE FROM STKAYTMP WHERE YENI_KOD <> ''
+COMMIT TRANSACTION
+RETURN 0
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_SMSKUYRUK_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_SMSKUYRUK_EKLE]
+GO
+-- Queues a message from a template, {1} and {2} replaced by the values.
+CREATE PROCEDURE SP_SMSKUYRUK_EKLE @SABLON_KOD VARCHAR(11), @GSM VARCHAR(17), @DEGER1 VARCHAR(60) = '', @DEGER2 VARCHAR(60) = ''
+AS
+SET NOCOUNT ON
+INSERT INTO SMSKUYRUK (GSM, METIN)
+SELECT @GSM, LEFT(REPLACE(REPLACE(METIN, '{1}', ISNULL(@DEGER1, '')), '{2}', ISNULL(@DEGER2, '')), 255)
+FROM SMSSABLON WHERE SABLON_KOD = @SABLON_KOD
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_KURGUNCEL_AKTAR]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_KURGUNCEL_AKTAR]
+GO
+-- Takes the fetched rates of a day into the currency rates.
+CREATE PROCEDURE SP_KURGUNCEL_AKTAR @TARIH DATETIME
+AS
+SET NOCOUNT ON
+UPDATE KURDEGER SET ALIS = G.ALIS, SATIS = G.SATIS
+FROM KURDEGER JOIN KURGUNCEL G ON G.DOVIZ_KODU = KURDEGER.DOVIZ_KODU AND G.TARIH = KURDEGER.TARIH
+WHERE G.TARIH = @TARIH
+INSERT INTO KURDEGER (DOVIZ_KODU, TARIH, ALIS, SATIS)
+SELECT G.DOVIZ_KODU, G.TARIH, G.ALIS, G.SATIS FROM KURGUNCEL G
+WHERE G.TARIH = @TARIH
+  AND NOT EXISTS (SELECT * FROM KURDEGER K WHERE K.DOVIZ_KODU = G.DOVIZ_KODU AND K.TARIH = G.TARIH)
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[FN_GET_PARAMNUM]') and xtype in (N'FN', N'IF', N'TF'))
+drop function [dbo].[FN_GET_PARAMNUM]
+GO
+-- NUM1 of a parameter row, or @DEFAULT without one.
+CREATE FUNCTION FN_GET_PARAMNUM (@KEY1 INT, @KEY2 INT, @KEY3 VARCHAR(30), @DEFAULT FLOAT)
+RETURNS FLOAT
+AS
+BEGIN
+  DECLARE @NUM FLOAT
+  SELECT @NUM = NUM1 FROM PARAMLIST WHERE KEY1 = @KEY1 AND KEY2 = @KEY2 AND KEY3 = @KEY3
+  RETURN ISNULL(@NUM, @DEFAULT)
+END
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[FN_GET_PARAMTEXT]') and xtype in (N'FN', N'IF', N'TF'))
+drop function [dbo].[FN_GET_PARAMTEXT]
+GO
+-- TEXT1 of a parameter row, or @DEFAULT without one.
+CREATE FUNCTION FN_GET_PARAMTEXT (@KEY1 INT, @KEY2 INT, @KEY3 VARCHAR(30), @DEFAULT VARCHAR(50))
+RETURNS VARCHAR(50)
+AS
+BEGIN
+  DECLARE @TEXT VARCHAR(50)
+  SELECT @TEXT = TEXT1 FROM PARAMLIST WHERE KEY1 = @KEY1 AND KEY2 = @KEY2 AND KEY3 = @KEY3
+  RETURN ISNULL(@TEXT, @DEFAULT)
+END
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_PARAMLIST]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_PARAMLIST]
+GO
+CREATE VIEW V_PARAMLIST
+AS
+SELECT P.KEY1, G.ADI AS GRUP_ADI, P.KEY2, P.KEY3, P.NUM1, P.NUM2, P.NUM3, P.TEXT1, P.TEXT2, P.TEXT3, P.DATE1, P.DATE2,
+       P.PRM_ID, P.UPD_DATE
+FROM PARAMLIST P LEFT JOIN PARAMGRUP G ON G.PRM_GRUP = P.KEY1
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_BAYIDATA]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_BAYIDATA]
+GO
+CREATE VIEW V_BAYIDATA
+AS
+SELECT D.DATA_ID, D.TIP, T.ADI AS TIP_ADI, D.KEY1, D.KEY2, D.KEY3, D.KEY4, D.NUM1, D.NUM2, D.NUM3, D.TEXT1, D.DATE1,
+       D.INS_DATE, D.UPD_DATE
+FROM BAYIDATA D LEFT JOIN BAYIDATATIP T ON T.TIP = D.TIP
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_CHFIFO_ACIK]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_CHFIFO_ACIK]
+GO
+-- What is left open of each customer debit voucher after the matching.
+CREATE VIEW V_CHFIFO_ACIK
+AS
+SELECT H.CARI_KOD, H.FIS_NO, MAX(ISNULL(H.VADE_TRH, H.TARIH)) AS VADE_TRH, SUM(H.BORC) AS BORC,
+       SUM(H.BORC) - ISNULL((SELECT SUM(F.TUTAR) FROM CHFIFO F WHERE F.CARI_KOD = H.CARI_KOD AND F.BORC_FIS = H.FIS_NO), 0)
+       AS KALAN
+FROM CARIHRK H
+WHERE H.BORC > 0
+GROUP BY H.CARI_KOD, H.FIS_NO
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_STOKFIFO]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_STOKFIFO]
+GO
+-- Quantity and value of the open cost layers of each part.
+CREATE VIEW V_STOKFIFO
+AS
+SELECT STOK_KOD_NO, SUM(KALAN) AS KALAN, SUM(KALAN * BIRIM_MALIYET) AS DEGER
+FROM STOKFIFO
+WHERE KALAN > 0
+GROUP BY STOK_KOD_NO

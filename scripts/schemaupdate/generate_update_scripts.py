@@ -24,6 +24,7 @@ import update_tables as tables  # noqa: E402
 # Script -> (table block, whether GUNCEL comes first, the counts it must make).
 SCRIPTS = {
     "QProcZZ": (tables.QPROCZZ, True, "U=50 P=22 V=1 FN=1 TR=9"),
+    "QProcNewZZ": (tables.QPROCNEWZZ, False, "U=14 P=10 V=4 FN=2"),
 }
 
 HEADER = "-- Written by generate_update_scripts.py from source/; change it there.\n"
@@ -43,14 +44,24 @@ def object_test(name, test):
     return "select * from dbo.sysobjects where id = object_id(N'[dbo].[%s]') and %s" % (name, test)
 
 
+def default_sql(table, column):
+    if column.default is None:
+        return None
+    value = column.default if column.default.endswith("()") else column.default_value()
+    return "CONSTRAINT [DF_%s_%s] DEFAULT (%s)" % (table, column.name, value)
+
+
 def table_batch(name, columns):
     if name == "GUNCEL":
         create = company.GUNCEL_TABLE
     else:
-        identity = [c.name for c in columns if c.identity]
-        keys = identity or [c.name for c in columns if c.not_null]
-        key = "CONSTRAINT [PK_%s] PRIMARY KEY CLUSTERED (%s)" % (name, ", ".join("[%s]" % k for k in keys))
-        create = company.create_table(name, columns, [key], inline_defaults=True)
+        lines = [c.definition(default_sql(name, c)) for c in columns]
+        if name not in tables.NO_KEY:
+            identity = [c.name for c in columns if c.identity]
+            keys = identity or [c.name for c in columns if c.not_null]
+            lines.append("CONSTRAINT [PK_%s] PRIMARY KEY CLUSTERED (%s)" % (name, ", ".join("[%s]" % k for k in keys)))
+        lines += tables.CONSTRAINTS.get(name, [])
+        create = "CREATE TABLE [dbo].[%s] (\n\t%s\n) ON [PRIMARY]\n" % (name, " ,\n\t".join(lines))
     return "if not exists (%s)\n%s" % (object_test(name, "OBJECTPROPERTY(id, N'IsUserTable') = 1"), create)
 
 

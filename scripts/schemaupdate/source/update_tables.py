@@ -2,8 +2,9 @@
 # Same short form as scripts/company/company_tables.py: NAME: column, ...;
 # a column is NAME:type (v20, c1, i, si, ti, f, dt, sdt, tx, img, b,
 # n15_2) with "!" for NOT NULL, "+" for IDENTITY(1,1) and "=X" for a default.
-# The key PK_<NAME> is clustered on the identity column, else on the NOT NULL
-# columns. A table created by several scripts is defined here once.
+# A default ending in "()" is a function call. The key PK_<NAME> is clustered
+# on the identity column, else on the NOT NULL columns, unless the table is
+# in NO_KEY. A table created by several scripts is defined here once.
 
 # Second-hand vehicle tables (also made by the second-hand module's scripts).
 IKI_EL = """
@@ -61,6 +62,31 @@ PERIZIN: PER_KOD:v11!, BAS_TRH:dt!, BIT_TRH:dt, IZIN_TIP:c1, ACIKLAMA:v100
 DOKUMAN: DOK_ID:i+, KAYNAK:v11, BELGE_NO:f, ADI:v100, DOSYA:img, TARIH:dt
 """
 
+QPROCNEWZZ = """
+PARAMLIST: KEY1:i!, KEY2:i!, KEY3:v30!, NUM1:f, NUM2:f, NUM3:f, TEXT1:v50, TEXT2:v50, TEXT3:v50, DATE1:dt, DATE2:dt, INS_DATE:dt=getdate(), UPD_DATE:dt=getdate(), PRM_ID:i!
+BAYIDATA: DATA_ID:i+, TIP:v20!, KEY1:i!, KEY2:i!, KEY3:i!, KEY4:v30, NUM1:f, NUM2:f, NUM3:f, NUM4:f, NUM5:f, NUM6:f, NUM7:f, NUM8:f, NUM9:f, NUM10:f, NUM11:f, NUM12:f, TEXT1:v50, TEXT2:v50, TEXT3:v50, DATE1:dt, DATE2:dt, DATE3:dt, INS_DATE:dt, UPD_DATE:dt
+STKAYTMP: STOK_KOD:v18!, YENI_KOD:v18, MIKTAR:f
+CHFIFO: CARI_KOD:v11!, BORC_FIS:f!, ALACAK_FIS:f!, TUTAR:f, VADE_TRH:dt, KAPAMA_TRH:dt
+PARAMGRUP: PRM_GRUP:i!, ADI:v50, ACIKLAMA:v255
+BAYIKOD: BAYI_KOD:v11!, ADI:v60, BOLGE:v20, AKTIF:c1=E
+BAYIDATATIP: TIP:v20!, ADI:v60, ACIKLAMA:v255
+STOKKODDEGIS: DEG_ID:i+, ESKI_KOD:v25, YENI_KOD:v25, TARIH:dt=getdate(), USER_NAME:v30
+STOKFIFO: FIFO_ID:i+, STOK_KOD_NO:v25!, GIRIS_TRH:dt, GIRIS_FIS:f, MIKTAR:f=0, KALAN:f=0, BIRIM_MALIYET:f=0
+ARACGECMIS: ARAC_ID:f!, IE_NO:f!, TARIH:dt, KM:f, TUTAR:f
+SMSSABLON: SABLON_KOD:v11!, ADI:v40, METIN:v255
+SMSKUYRUK: SMS_ID:i+, GSM:v17, METIN:v255, EKLEME_TRH:dt=getdate(), GONDERIM_TRH:dt, DURUM:c1=B
+USERAYAR: USER_NAME:v30!, AYAR_KOD:v30!, DEGER:v255
+KURGUNCEL: DOVIZ_KODU:v5!, TARIH:dt!, ALIS:f, SATIS:f, EFEKTIF_ALIS:f, EFEKTIF_SATIS:f
+"""
+
+# Tables without a key constraint.
+NO_KEY = {"PARAMLIST", "STKAYTMP", "CHFIFO"}
+
+# Constraints besides the key, inside CREATE TABLE.
+CONSTRAINTS = {
+    "BAYIDATA": ["CONSTRAINT [IX_BAYIDATA] UNIQUE NONCLUSTERED ([TIP], [KEY1], [KEY2], [KEY3], [KEY4])"],
+}
+
 # Indexes besides the key: table -> [(name, columns, unique)].
 INDEXES = {
     "MODULOG": [("IX_MODULOG", ["LOGINTIME"], False)],
@@ -71,4 +97,8 @@ INDEXES = {
     "POLICE": [("IX_POLICE_BIT", ["BIT_TRH"], False)],
     "STOKREZ": [("IX_STOKREZ", ["STOK_KOD_NO", "DURUM"], False)],
     "POSHRK": [("IX_POSHRK", ["POS_KOD", "TARIH"], False)],
+    "PARAMLIST": [("PK_PARAMLIST", ["KEY1", "KEY2", "KEY3"], True), ("IX_PARAMLIST", ["PRM_ID"], False)],
+    "STKAYTMP": [("STKAYTMP0", ["STOK_KOD"], False)],
+    "CHFIFO": [("IX_CHFIFO", ["CARI_KOD", "BORC_FIS"], False)],
+    "STOKFIFO": [("IX_STOKFIFO", ["STOK_KOD_NO", "GIRIS_TRH"], False)],
 }
