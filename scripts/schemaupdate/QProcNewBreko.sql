@@ -1,0 +1,125 @@
+-- Written by generate_update_scripts.py from source/; change it there.
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[BELGEFORM]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[BELGEFORM] (
+	[FORM_ID] [int] IDENTITY (1, 1) NOT NULL ,
+	[BELGE_TIP] [varchar] (11) NOT NULL ,
+	[FORM_ADI] [varchar] (50) NULL ,
+	[VARSAYILAN] [char] (1) CONSTRAINT [DF_BELGEFORM_VARSAYILAN] DEFAULT ('H') NULL ,
+	[FORM] [image] NULL ,
+	[KAYIT_TRH] [datetime] CONSTRAINT [DF_BELGEFORM_KAYIT_TRH] DEFAULT (getdate()) NULL ,
+	CONSTRAINT [PK_BELGEFORM] PRIMARY KEY CLUSTERED ([FORM_ID])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[BELGEFORMLOG]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[BELGEFORMLOG] (
+	[LOG_ID] [int] IDENTITY (1, 1) NOT NULL ,
+	[FORM_ID] [int] NULL ,
+	[ISLEM] [char] (1) NULL ,
+	[TARIH] [datetime] CONSTRAINT [DF_BELGEFORMLOG_TARIH] DEFAULT (getdate()) NULL ,
+	[USER_NAME] [varchar] (30) NULL ,
+	CONSTRAINT [PK_BELGEFORMLOG] PRIMARY KEY CLUSTERED ([LOG_ID])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[STOKBARKOD]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[STOKBARKOD] (
+	[BARKOD] [varchar] (30) NOT NULL ,
+	[STOK_KOD_NO] [varchar] (25) NULL ,
+	[CARPAN] [float] CONSTRAINT [DF_STOKBARKOD_CARPAN] DEFAULT (1) NULL ,
+	CONSTRAINT [PK_STOKBARKOD] PRIMARY KEY CLUSTERED ([BARKOD])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[STOKLOG]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[STOKLOG] (
+	[LOG_ID] [int] IDENTITY (1, 1) NOT NULL ,
+	[STOK_KOD_NO] [varchar] (25) NULL ,
+	[ESKI_ALIS_FYT] [float] NULL ,
+	[YENI_ALIS_FYT] [float] NULL ,
+	[ESKI_SATIS_FYT] [float] NULL ,
+	[YENI_SATIS_FYT] [float] NULL ,
+	[TARIH] [datetime] CONSTRAINT [DF_STOKLOG_TARIH] DEFAULT (getdate()) NULL ,
+	[LOG_USER] [varchar] (45) NULL ,
+	CONSTRAINT [PK_STOKLOG] PRIMARY KEY CLUSTERED ([LOG_ID])
+) ON [PRIMARY]
+GO
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[STOKALTERNATIF]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+CREATE TABLE [dbo].[STOKALTERNATIF] (
+	[STOK_KOD_NO] [varchar] (25) NOT NULL ,
+	[ALT_KOD] [varchar] (25) NOT NULL ,
+	[ACIKLAMA] [varchar] (60) NULL ,
+	CONSTRAINT [PK_STOKALTERNATIF] PRIMARY KEY CLUSTERED ([STOK_KOD_NO], [ALT_KOD])
+) ON [PRIMARY]
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_STOKINSERT]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_STOKINSERT]
+GO
+-- Adds a stock card, or updates the given fields of an existing one.
+CREATE PROCEDURE SP_STOKINSERT
+  @STOK_KOD_NO VARCHAR(25), @STOK_ADI_TR VARCHAR(40), @GRUP_KOD VARCHAR(11) = NULL, @BIRIM VARCHAR(5) = NULL,
+  @KDV_ORAN FLOAT = NULL, @ALIS_FYT FLOAT = NULL, @SATIS_FYT FLOAT = NULL, @FYT_KUR VARCHAR(5) = NULL
+AS
+SET NOCOUNT ON
+IF EXISTS (SELECT * FROM STOK WHERE STOK_KOD_NO = @STOK_KOD_NO)
+  UPDATE STOK SET STOK_ADI_TR = ISNULL(@STOK_ADI_TR, STOK_ADI_TR), GRUP_KOD = ISNULL(@GRUP_KOD, GRUP_KOD),
+         BIRIM = ISNULL(@BIRIM, BIRIM), KDV_ORAN = ISNULL(@KDV_ORAN, KDV_ORAN), ALIS_FYT = ISNULL(@ALIS_FYT, ALIS_FYT),
+         SATIS_FYT = ISNULL(@SATIS_FYT, SATIS_FYT), FYT_KUR = ISNULL(@FYT_KUR, FYT_KUR)
+  WHERE STOK_KOD_NO = @STOK_KOD_NO
+ELSE
+  INSERT INTO STOK (STOK_KOD_NO, STOK_ADI_TR, GRUP_KOD, BIRIM, KDV_ORAN, ALIS_FYT, SATIS_FYT, FYT_KUR, KAYNAK)
+  VALUES (@STOK_KOD_NO, @STOK_ADI_TR, @GRUP_KOD, @BIRIM, @KDV_ORAN, @ALIS_FYT, @SATIS_FYT, @FYT_KUR, 'D')
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_NEW_BELGEFORM]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_NEW_BELGEFORM]
+GO
+-- A new form of a document kind, starting from the kind's default form.
+CREATE PROCEDURE SP_NEW_BELGEFORM @BELGE_TIP VARCHAR(11), @FORM_ADI VARCHAR(50), @FORM_ID INT OUTPUT
+AS
+SET NOCOUNT ON
+INSERT INTO BELGEFORM (BELGE_TIP, FORM_ADI, VARSAYILAN, FORM)
+SELECT @BELGE_TIP, @FORM_ADI, 'H', (SELECT TOP 1 FORM FROM BELGEFORM WHERE BELGE_TIP = @BELGE_TIP AND VARSAYILAN = 'E')
+SET @FORM_ID = SCOPE_IDENTITY()
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[TRG_BELGEFORM_INSERT]') and OBJECTPROPERTY(id, N'IsTrigger') = 1)
+drop trigger [dbo].[TRG_BELGEFORM_INSERT]
+GO
+-- A new default form ends the default of the others of its kind.
+CREATE TRIGGER TRG_BELGEFORM_INSERT ON BELGEFORM FOR INSERT
+AS
+SET NOCOUNT ON
+UPDATE BELGEFORM SET VARSAYILAN = 'H'
+WHERE VARSAYILAN = 'E' AND FORM_ID NOT IN (SELECT FORM_ID FROM inserted)
+  AND BELGE_TIP IN (SELECT BELGE_TIP FROM inserted WHERE VARSAYILAN = 'E')
+INSERT INTO BELGEFORMLOG (FORM_ID, ISLEM, USER_NAME) SELECT FORM_ID, 'I', SUSER_SNAME() FROM inserted
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[TRG_BELGEFORM_DELETE]') and OBJECTPROPERTY(id, N'IsTrigger') = 1)
+drop trigger [dbo].[TRG_BELGEFORM_DELETE]
+GO
+CREATE TRIGGER TRG_BELGEFORM_DELETE ON BELGEFORM FOR DELETE
+AS
+SET NOCOUNT ON
+INSERT INTO BELGEFORMLOG (FORM_ID, ISLEM, USER_NAME) SELECT FORM_ID, 'D', SUSER_SNAME() FROM deleted
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[TRG_STOK_FYT_UPDATE]') and OBJECTPROPERTY(id, N'IsTrigger') = 1)
+drop trigger [dbo].[TRG_STOK_FYT_UPDATE]
+GO
+-- Price changes of stock cards are kept.
+CREATE TRIGGER TRG_STOK_FYT_UPDATE ON STOK FOR UPDATE
+AS
+SET NOCOUNT ON
+IF UPDATE(ALIS_FYT) OR UPDATE(SATIS_FYT)
+  INSERT INTO STOKLOG (STOK_KOD_NO, ESKI_ALIS_FYT, YENI_ALIS_FYT, ESKI_SATIS_FYT, YENI_SATIS_FYT, LOG_USER)
+  SELECT I.STOK_KOD_NO, D.ALIS_FYT, I.ALIS_FYT, D.SATIS_FYT, I.SATIS_FYT, SUSER_SNAME()
+  FROM inserted I JOIN deleted D ON D.STOK_KOD_NO = I.STOK_KOD_NO
+  WHERE ISNULL(I.ALIS_FYT, -1) <> ISNULL(D.ALIS_FYT, -1) OR ISNULL(I.SATIS_FYT, -1) <> ISNULL(D.SATIS_FYT, -1)
+GO
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[TRG_STOKBARKOD_INSERT]') and OBJECTPROPERTY(id, N'IsTrigger') = 1)
+drop trigger [dbo].[TRG_STOKBARKOD_INSERT]
+GO
+-- A barcode belongs to an existing stock card.
+CREATE TRIGGER TRG_STOKBARKOD_INSERT ON STOKBARKOD FOR INSERT, UPDATE
+AS
+SET NOCOUNT ON
+IF EXISTS (SELECT * FROM inserted I WHERE NOT EXISTS (SELECT * FROM STOK S WHERE S.STOK_KOD_NO = I.STOK_KOD_NO))
+BEGIN
+  RAISERROR('Barkodun stok kartı bulunamadı.', 16, 1)
+  ROLLBACK TRANSACTION
+END

@@ -732,17 +732,15 @@ GO
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_IKI_ARAC_DURUM]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_IKI_ARAC_DURUM]
 GO
--- Status of a second-hand vehicle from its purchase and sale: T sold,
--- S in stock, A neither.
+-- Status of a second-hand vehicle from its purchase and sale: T sold, else
+-- S in stock.
 CREATE PROCEDURE SP_IKI_ARAC_DURUM @ARAC_ID FLOAT
 AS
 SET NOCOUNT ON
 UPDATE IKI_ARAC SET
   ALIS_ID = (SELECT MAX(ALIS_ID) FROM IKI_AALIS WHERE ARAC_ID = @ARAC_ID),
   SATIS_ID = (SELECT MAX(SATIS_ID) FROM IKI_SATIS WHERE ARAC_ID = @ARAC_ID),
-  DURUM = CASE WHEN EXISTS (SELECT * FROM IKI_SATIS WHERE ARAC_ID = @ARAC_ID) THEN 'T'
-               WHEN EXISTS (SELECT * FROM IKI_AALIS WHERE ARAC_ID = @ARAC_ID) THEN 'S'
-               ELSE 'A' END
+  DURUM = CASE WHEN EXISTS (SELECT * FROM IKI_SATIS WHERE ARAC_ID = @ARAC_ID) THEN 'T' ELSE 'S' END
 WHERE ARAC_ID = @ARAC_ID
 GO
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_FISG_TOPLAM]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
@@ -1076,7 +1074,7 @@ GO
 CREATE TRIGGER TRG_IKI_SATIS_DELETE ON IKI_SATIS FOR DELETE
 AS
 SET NOCOUNT ON
-UPDATE IKI_ARAC SET DURUM = CASE WHEN IKI_ARAC.ALIS_ID IS NULL THEN 'A' ELSE 'S' END, SATIS_ID = NULL
+UPDATE IKI_ARAC SET DURUM = 'S', SATIS_ID = NULL
 FROM IKI_ARAC JOIN deleted D ON D.ARAC_ID = IKI_ARAC.ARAC_ID
 GO
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[TRG_IKI_ARAC_DELETE]') and OBJECTPROPERTY(id, N'IsTrigger') = 1)

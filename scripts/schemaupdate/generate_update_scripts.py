@@ -5,10 +5,12 @@ the list of objects each must leave (objects/<script>.txt).
 usage: generate_update_scripts.py [OUT_DIR]
 
 A script is its tables (source/update_tables.py), each created when
-missing, then their extra indexes when missing, then the procedures, views,
-functions and triggers of source/<script>.sql, each dropped when present and
-created again. Batches are separated by GO lines; a batch ":include NAME"
-stands for source/NAME.sql. OUT_DIR defaults to this script's folder.
+missing, then their extra indexes when missing, their fixed rows when
+missing, then the procedures, views, functions and triggers of
+source/<script>.sql, each dropped when present and created again; a batch
+there that creates none of these is taken as it is. Batches are separated by
+GO lines; a batch ":include NAME" stands for source/NAME.sql. OUT_DIR
+defaults to this script's folder.
 """
 import os
 import re
@@ -25,9 +27,22 @@ import update_tables as tables  # noqa: E402
 SCRIPTS = {
     "QProcZZ": (tables.QPROCZZ, True, "U=50 P=22 V=1 FN=1 TR=9"),
     "QProcNewZZ": (tables.QPROCNEWZZ, False, "U=14 P=10 V=4 FN=2"),
+    "QProcBreko": (tables.QPROCBREKO, True, "U=13 P=3 FN=1 TR=10"),
+    "QProcNewBreko": (tables.QPROCNEWBREKO, False, "U=5 P=2 TR=4"),
+    "QProcTarven": (tables.QPROCTARVEN, False, "U=7 P=3"),
+    "QProcOEM": (tables.QPROCOEM, True, "U=23 P=2"),
+    "QProcOEM1": (tables.QPROCOEM1, False, "U=2 TR=2"),
+    "QProcOEM2": (tables.QPROCOEM2, False, "U=1 TR=2"),
+    "QMuhscript": (tables.QMUHSCRIPT, False, "U=2 P=2"),
 }
 
 HEADER = "-- Written by generate_update_scripts.py from source/; change it there.\n"
+
+# Further lines of a script's object list: GUNCEL markers, added columns.
+OBJECT_LINES = {
+    "QProcBreko": ["MARK 5"],
+    "QMuhscript": ["COL HSPLAN.MUHGRUP1", "COL FIS.ONAYLI", "COL FISAYR.KDV_ORAN"],
+}
 
 KIND_CODES = {"PROCEDURE": "P", "VIEW": "V", "FUNCTION": "FN", "TRIGGER": "TR"}
 DROP_TESTS = {
@@ -91,7 +106,8 @@ def read_source(name):
 
 
 def programmable(name):
-    """(kind, object name, batch) of source/<name>.sql, includes resolved."""
+    """(kind, object name, batch) of source/<name>.sql, includes resolved;
+    kind and name are None for a batch that creates no such object."""
     result = []
     for batch in batches(read_source(name)):
         include = re.fullmatch(r":include (\w+)\n", batch)
@@ -99,10 +115,23 @@ def programmable(name):
             result += programmable(include.group(1))
             continue
         m = CREATE.search(batch)
-        assert m, batch
-        kind = "PROCEDURE" if m.group(1).upper() == "PROC" else m.group(1).upper()
-        result.append((kind, m.group(2), batch))
+        if m:
+            kind = "PROCEDURE" if m.group(1).upper() == "PROC" else m.group(1).upper()
+            result.append((kind, m.group(2), batch))
+        else:
+            result.append((None, None, batch))
     return result
+
+
+def rows_batch(table):
+    columns, keys, values = tables.ROWS[table]
+    text = ""
+    for row in values:
+        named = dict(zip(columns, row))
+        test = " AND ".join("%s = %s" % (k, company.sql_text(named[k])) for k in keys)
+        text += "IF NOT EXISTS (SELECT * FROM %s WHERE %s)\n  INSERT INTO %s (%s) VALUES (%s)\n" % (
+            table, test, table, ", ".join(columns), ", ".join(company.sql_text(v) for v in row))
+    return text
 
 
 def script_tables(name):
@@ -119,7 +148,11 @@ def script_text(name):
     parsed = script_tables(name)
     parts = [table_batch(t, columns) for t, columns in parsed]
     parts += [index_batch(t, *index) for t, _ in parsed for index in tables.INDEXES.get(t, [])]
+    parts += [rows_batch(t) for t, _ in parsed if t in tables.ROWS]
     for kind, obj, batch in programmable(name):
+        if kind is None:
+            parts.append(batch)
+            continue
         parts.append("if exists (%s)\ndrop %s [dbo].[%s]\n" % (object_test(obj, DROP_TESTS[kind]), kind.lower(), obj))
         parts.append(batch)
     return HEADER + "GO\n".join(parts)
@@ -129,7 +162,9 @@ def objects_text(name):
     parsed = script_tables(name)
     lines = ["RUN runner"] + ["U " + t for t, _ in parsed]
     lines += ["IX %s.%s" % (t, index[0]) for t, _ in parsed for index in tables.INDEXES.get(t, [])]
-    lines += ["%s %s" % (KIND_CODES[kind], obj) for kind, obj, _ in programmable(name)]
+    lines += ["ROWS %s %d" % (t, len(tables.ROWS[t][2])) for t, _ in parsed if t in tables.ROWS]
+    lines += ["%s %s" % (KIND_CODES[kind], obj) for kind, obj, _ in programmable(name) if kind]
+    lines += OBJECT_LINES.get(name, [])
     return "\n".join(lines + ["COUNT " + SCRIPTS[name][2]]) + "\n"
 
 

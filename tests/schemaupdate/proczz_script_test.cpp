@@ -1,7 +1,6 @@
 // The module log, second-hand vehicle, expense voucher, instalment and cash
 // day objects of QProcZZ at work on a company made by the creation code.
-#include "schemaupdate/update_scripts.h"
-#include "update_site.h"
+#include "script_company.h"
 
 namespace navirko::test {
 
@@ -9,20 +8,13 @@ namespace {
 
 const QString kModule = QStringLiteral("KORALDATAGUN");
 
-class ProcZZTest : public UpdateSite {
+class ProcZZTest : public ScriptCompany {
 protected:
     void SetUp() override
     {
-        SetUpCreatedSite();
-        ReadServerSettings(engine.ServerName);
-        engine.openCompany(kCompany);
-        ASSERT_EQ(engine.parsescript(UpdateScript(QStringLiteral("QProcZZ"))), 0) << prompter.reportLines.join(u'\n').toStdString();
+        ScriptCompany::SetUp();
+        runScripts({QStringLiteral("QProcZZ")});
     }
-
-    std::vector<QVariantList> company(const QString &sql) const { return rows(kCompany, sql); }
-    void exec(const QString &sql) const { run(kCompany, sql); }
-
-    UpdateEngine engine{prompter};
 };
 
 } // namespace
@@ -33,33 +25,45 @@ TEST_F(ProcZZTest, ModuleLogKeepsTheLatestCallPerClientAndModule)
     engine.setmodulog(1, kModule, QStringLiteral("8.40"), QStringLiteral("ali"), QStringLiteral("ilk"));
     engine.setmodulog(2, kModule, QStringLiteral("8.48"), QStringLiteral("veli"), QStringLiteral("ikinci"));
     EXPECT_TRUE(prompter.reportLines.isEmpty());
-    const QString logged = QStringLiteral("SELECT RTRIM(MODULNAME), MODULVER, USERNAME, LOG_TYPE, LOG_DETAIL, "
-                                          "CASE WHEN LOGINTIME IS NULL THEN 0 ELSE 1 END FROM MODULOG ORDER BY MODULNAME");
+    const QString logged = QStringLiteral("SELECT RTRIM(MODULNAME), MODULVER, USERNAME, ISNULL(LOG_TYPE, 0), "
+                                          "ISNULL(LOG_DETAIL, '-'), CASE WHEN LOGINTIME IS NULL THEN 0 ELSE 1 END "
+                                          "FROM MODULOG ORDER BY MODULNAME, MODULVER");
     EXPECT_EQ(company(logged), (std::vector<QVariantList>{{kModule, "8.48", "veli", 2, "ikinci", 1}}));
     EXPECT_FALSE(engine.getmodulog(kModule, QStringLiteral("8.40")));
     EXPECT_TRUE(engine.getmodulog(kModule, QStringLiteral("8.48")));
 
-    // The short form keeps type and detail; another module gets its own row.
-    exec(QStringLiteral("EXEC SP_SET_MODULOG '%1', '8.50', 'ayse'").arg(kModule));
-    exec(QStringLiteral("EXEC SP_SET_MODULOG 'STOK', '1.0', 'ayse'"));
-    EXPECT_EQ(company(logged), (std::vector<QVariantList>{{kModule, "8.50", "ayse", 2, "ikinci", 1},
-                                                          {"STOK", "1.0", "ayse", QVariant(), QVariant(), 1}}));
+    // The short form on the same connection keeps type and detail; another
+    // client (here another connection) gets rows of its own.
+    dataaccess::Statement sameClient(engine.Database1);
+    sameClient.setText(QStringLiteral("EXEC SP_SET_MODULOG '%1', '8.49', 'ayse'").arg(kModule));
+    sameClient.execute();
+    exec(QStringLiteral("EXEC SP_SET_MODULOG '%1', '8.50', 'can'").arg(kModule));
+    exec(QStringLiteral("EXEC SP_SET_MODULOG 'STOK', '1.0', 'can'"));
+    EXPECT_EQ(company(logged), (std::vector<QVariantList>{{kModule, "8.49", "ayse", 2, "ikinci", 1},
+                                                          {kModule, "8.50", "can", 0, "-", 1},
+                                                          {"STOK", "1.0", "can", 0, "-", 1}}));
+    EXPECT_EQ(company(QStringLiteral("SELECT COUNT(DISTINCT NETADDR), COUNT(DISTINCT NETPROT) FROM MODULOG")),
+              (std::vector<QVariantList>{{2, 1}}));
 
-    exec(QStringLiteral("UPDATE MODULOG SET LOGINTIME = '20240301' WHERE MODULNAME = 'STOK'"));
-    exec(QStringLiteral("UPDATE MODULOG SET LOGINTIME = '20240105' WHERE MODULNAME = '%1'").arg(kModule));
+    exec(QStringLiteral("UPDATE MODULOG SET LOGINTIME = '20240301' WHERE MODULVER = '8.49'"));
+    exec(QStringLiteral("UPDATE MODULOG SET LOGINTIME = '20240105' WHERE MODULVER = '1.0'"));
+    exec(QStringLiteral("UPDATE MODULOG SET LOGINTIME = '20240201' WHERE MODULVER = '8.50'"));
     const auto since = [&](const QString &date) {
-        return FirstColumn(company(QStringLiteral("EXEC SP_GET_MODULOG %1").arg(date)));
+        QStringList versions;
+        for (const QVariantList &row : company(QStringLiteral("EXEC SP_GET_MODULOG %1").arg(date)))
+            versions << row.value(5).toString();
+        return versions;
     };
-    EXPECT_EQ(since(QStringLiteral("NULL")), (QStringList{kModule.leftJustified(24), QStringLiteral("STOK").leftJustified(24)}));
-    EXPECT_EQ(since(QStringLiteral("'20240105'")), QStringList{QStringLiteral("STOK").leftJustified(24)});
+    EXPECT_EQ(since(QStringLiteral("NULL")), (QStringList{"1.0", "8.50", "8.49"}));
+    EXPECT_EQ(since(QStringLiteral("'20240105'")), (QStringList{"8.50", "8.49"}));
 }
 
 TEST_F(ProcZZTest, SecondHandVehicleFollowsItsPurchaseAndSale)
 {
-    const QString durum = QStringLiteral("SELECT DURUM, ALIS_ID, SATIS_ID FROM IKI_ARAC WHERE ARAC_ID = 1");
-    exec(QStringLiteral("INSERT INTO IKI_ARAC (ARAC_ID, PLAKA, DURUM) VALUES (1, '34ABC01', 'A')"));
+    const QString durum = QStringLiteral("SELECT DURUM, ALIS_ID, ISNULL(SATIS_ID, 0) FROM IKI_ARAC WHERE ARAC_ID = 1");
+    exec(QStringLiteral("INSERT INTO IKI_ARAC (ARAC_ID, PLAKA, DURUM) VALUES (1, '34ABC01', 'X')"));
     exec(QStringLiteral("INSERT INTO IKI_AALIS (ALIS_ID, ARAC_ID, NET_TUTAR) VALUES (10, 1, 100000)"));
-    EXPECT_EQ(company(durum), (std::vector<QVariantList>{{"S", 10.0, QVariant()}}));
+    EXPECT_EQ(company(durum), (std::vector<QVariantList>{{"S", 10.0, 0.0}}));
 
     exec(QStringLiteral("INSERT INTO IKI_MASRAFTIP (MASRAF_TIP, ADI, MALIYETE_EKLE) VALUES ('BOYA', 'Boya', 'E')"));
     exec(QStringLiteral("INSERT INTO IKI_MASRAFTIP (MASRAF_TIP, ADI, MALIYETE_EKLE) VALUES ('YIKAMA', 'Yıkama', 'H')"));
@@ -70,15 +74,18 @@ TEST_F(ProcZZTest, SecondHandVehicleFollowsItsPurchaseAndSale)
 
     exec(QStringLiteral("INSERT INTO IKI_SATIS (SATIS_ID, ARAC_ID, NET_TUTAR) VALUES (20, 1, 120000)"));
     EXPECT_EQ(company(durum), (std::vector<QVariantList>{{"T", 10.0, 20.0}}));
+    runScripts({QStringLiteral("QviewIKI")});
+    EXPECT_EQ(company(QStringLiteral("SELECT MALIYET, SATIS_TUTARI, KAR FROM V_IKI_EL_MALIYET")),
+              (std::vector<QVariantList>{{102700.0, 120000.0, 17300.0}}));
     EXPECT_THROW(exec(QStringLiteral("INSERT INTO IKI_SATIS (SATIS_ID, ARAC_ID) VALUES (21, 1)")), dataaccess::DataAccessError);
     EXPECT_THROW(exec(QStringLiteral("DELETE FROM IKI_ARAC WHERE ARAC_ID = 1")), dataaccess::DataAccessError);
     EXPECT_EQ(company(QStringLiteral("SELECT COUNT(*) FROM IKI_SATIS")), (std::vector<QVariantList>{{1}}));
 
     exec(QStringLiteral("DELETE FROM IKI_SATIS WHERE SATIS_ID = 20"));
-    EXPECT_EQ(company(durum), (std::vector<QVariantList>{{"S", 10.0, QVariant()}}));
+    EXPECT_EQ(company(durum), (std::vector<QVariantList>{{"S", 10.0, 0.0}}));
     exec(QStringLiteral("UPDATE IKI_ARAC SET DURUM = 'X'"));
     exec(QStringLiteral("EXEC SP_IKI_ARAC_DURUM 1"));
-    EXPECT_EQ(company(durum), (std::vector<QVariantList>{{"S", 10.0, QVariant()}}));
+    EXPECT_EQ(company(durum), (std::vector<QVariantList>{{"S", 10.0, 0.0}}));
 
     const QString next = QStringLiteral("DECLARE @NO FLOAT EXEC SP_IKI_YENINO '%1', @NO OUTPUT SELECT @NO");
     EXPECT_EQ(company(next.arg(QStringLiteral("ARAC"))), (std::vector<QVariantList>{{1.0}}));

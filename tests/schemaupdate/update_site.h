@@ -178,7 +178,7 @@ protected:
     // SP_SET_MODULOGEX.
     void logModule(const QString &database, const QString &module, const QString &version) const
     {
-        if (scalar(database, QStringLiteral("SELECT OBJECT_ID('SP_SET_MODULOGEX')")).isEmpty()) {
+        if (scalar(database, QStringLiteral("SELECT COUNT(*) FROM sysobjects WHERE name = 'SP_SET_MODULOGEX'")) == u'0') {
             FakePrompter quiet;
             UpdateEngine engine(quiet);
             ReadServerSettings(engine.ServerName);
