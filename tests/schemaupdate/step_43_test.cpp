@@ -95,6 +95,27 @@ TEST_F(Step43Test, CreatesItsTablesAndASecondRunChangesNothing)
     EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
 }
 
+TEST_F(Step43Test, AttendanceTableFailuresAreReportedAndTheStepGoesOn)
+{
+    for (const char *sql : {"DROP TABLE PEROKU", "CREATE VIEW PEROKU AS SELECT 1 AS X", "DROP TABLE PEROKUG",
+                            "CREATE TABLE ENGEL (ID int NOT NULL CONSTRAINT IX_PEROKUG PRIMARY KEY)",
+                            "CREATE TABLE PEROKUC (ID int NOT NULL PRIMARY KEY)",
+                            "CREATE TABLE PEROKUC_REF (ID int NULL REFERENCES PEROKUC(ID))", "DROP TABLE TEKLIF"})
+        run(kCompany, QLatin1String(sql));
+
+    engine.DatabaseGuncelle43();
+    const QStringList &lines = prompter.reportLines;
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("PERSONEL CİHAZDAN TAKİP :There is already an object named 'PEROKU' in the database."));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("PEROKUG Oluşturulamadı:"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("IX_PEROKUG"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("PEROKUC SİLİNMELİ:"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("FOREIGN KEY"))) << lines[2].toStdString();
+    EXPECT_TRUE(exists(QStringLiteral("PEROKUC")));
+    // The step went on to its end.
+    EXPECT_TRUE(exists(QStringLiteral("TEKLIF")));
+}
+
 TEST_F(Step43Test, DeviceIdBecomesFifteenCharactersKeepingItsStart)
 {
     run(kCompany, QStringLiteral("IF COL_LENGTH('ISCIUSTA','CIHAZ_ID') IS NOT NULL ALTER TABLE ISCIUSTA DROP COLUMN CIHAZ_ID"));
