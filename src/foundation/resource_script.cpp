@@ -1,4 +1,4 @@
-// Reading a compiled-in SQL script.
+// Reading a compiled-in SQL script or data file.
 #include "foundation/resource_script.h"
 
 #include <QFile>
@@ -7,13 +7,17 @@
 
 namespace navirko {
 
-QString ResourceScript(const QString &folder, const QString &name)
+QString ResourceText(const QString &path)
 {
-    const QString path = QStringLiteral(":/") + folder + u'/' + name + QStringLiteral(".sql");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing script " + path.toStdString());
+        throw std::runtime_error("missing file " + path.toStdString());
     return QString::fromUtf8(file.readAll());
+}
+
+QString ResourceScript(const QString &folder, const QString &name)
+{
+    return ResourceText(QStringLiteral(":/") + folder + u'/' + name + QStringLiteral(".sql"));
 }
 
 } // namespace navirko

@@ -1,4 +1,4 @@
-// UpdateScript: loading the compiled-in update scripts.
+// UpdateScript and UpdateDataFile: loading the compiled-in update files.
 #include "schemaupdate/update_scripts.h"
 
 #include "foundation/resource_script.h"
@@ -15,6 +15,12 @@ QString UpdateScript(const QString &name)
 {
     initSchemaUpdateResources();
     return ResourceScript(QStringLiteral("schemaupdate"), name);
+}
+
+QString UpdateDataFile(const QString &path)
+{
+    initSchemaUpdateResources();
+    return ResourceText(QStringLiteral(":/schemaupdate/") + path);
 }
 
 } // namespace navirko
