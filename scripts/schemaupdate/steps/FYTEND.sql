@@ -1,0 +1,6 @@
+CREATE TABLE [dbo].[FYTEND] (
+	[TIP] [tinyint] NOT NULL ,
+	[KOD] [varchar] (10) NOT NULL ,
+	[ACIKLAMA] [varchar] (30) NULL ,
+	CONSTRAINT [PK_FYTEND] PRIMARY KEY CLUSTERED ([TIP])
+) ON [PRIMARY]

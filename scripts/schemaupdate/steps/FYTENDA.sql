@@ -1,0 +1,7 @@
+CREATE TABLE [dbo].[FYTENDA] (
+	[TIP] [tinyint] NOT NULL ,
+	[YIL] [smallint] NOT NULL ,
+	[AY] [tinyint] NOT NULL ,
+	[ENDEX] [float] NOT NULL ,
+	CONSTRAINT [PK_FYTENDA] PRIMARY KEY CLUSTERED ([TIP], [YIL], [AY])
+) ON [PRIMARY]
