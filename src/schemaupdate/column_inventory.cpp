@@ -21,7 +21,9 @@ const QRegularExpression &identifier()
 
 const QRegularExpression &numberedRange()
 {
-    static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*?)([0-9]+)\\.\\.\\1([0-9]+)$"));
+    // prefix, first number, suffix (may be empty), then the same prefix, last number and suffix
+    static const QRegularExpression re(
+        QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*?)([0-9]+)([A-Za-z_][A-Za-z0-9_]*|)\\.\\.\\1([0-9]+)\\3$"));
     return re;
 }
 
@@ -93,13 +95,13 @@ public:
         const QString first = range.captured(2);
         const int width = first.startsWith(u'0') ? int(first.size()) : 0;
         const int from = first.toInt();
-        const int to = range.captured(3).toInt();
+        const int to = range.captured(4).toInt();
         if (from >= to)
             fail(QStringLiteral("'%1' is not a numbered range").arg(word));
         QStringList names;
         for (int number = from; number <= to; ++number)
-            names << range.captured(1) + QString::number(number).rightJustified(width, u'0');
-        if (names.back() != range.captured(1) + range.captured(3))
+            names << range.captured(1) + QString::number(number).rightJustified(width, u'0') + range.captured(3);
+        if (names.back() != range.captured(1) + range.captured(4) + range.captured(3))
             fail(QStringLiteral("'%1' is not a numbered range").arg(word));
         return names;
     }

@@ -6,7 +6,8 @@
 //                          made only under (or only outside) those editions
 //   add T C TYPE           column C of table T with that type text
 //   add T C1..C9 TYPE      the numbered columns C1 up to C9, in ascending order
-//                          (a leading zero keeps the width: CL_01..CL_08)
+//                          (a leading zero keeps the width: CL_01..CL_08; the
+//                          number may stand inside the name: EK1_YAZ..EK3_YAZ)
 //   tryadd T C TYPE        an addition whose errors are ignored
 //   len T C CHAR|VARCHAR N [NULL|NOT NULL]   length of T.C set to N
 //   type T C TYPE          base type of T.C changed to TYPE

@@ -63,7 +63,7 @@ TEST(ColumnInventoryTest, ParsesEveryKindOfItemAndCondition)
                        "add T A CHAR(1) NULL DEFAULT '-'\n"
                        "\n"
                        "add T CL_08..CL_10 smallint default (1) NOT NULL\n"
-                       "tryadd G N9..N11 INTEGER DEFAULT 1\n"
+                       "tryadd G N9_X..N11_X INTEGER DEFAULT 1\n"
                        "run 2 editions=3,12\n"
                        "len T A VARCHAR 25 NOT NULL\n"
                        "len T B CHAR 11\n"
@@ -78,8 +78,8 @@ TEST(ColumnInventoryTest, ParsesEveryKindOfItemAndCondition)
     EXPECT_EQ(describe(runs[0].items),
               (QStringList{"0 T.A CHAR(1) NULL DEFAULT '-' 0", "0 T.CL_08 smallint default (1) NOT NULL 0",
                            "0 T.CL_09 smallint default (1) NOT NULL 0", "0 T.CL_10 smallint default (1) NOT NULL 0",
-                           "1 G.N9 INTEGER DEFAULT 1 0", "1 G.N10 INTEGER DEFAULT 1 0",
-                           "1 G.N11 INTEGER DEFAULT 1 0"}));
+                           "1 G.N9_X INTEGER DEFAULT 1 0", "1 G.N10_X INTEGER DEFAULT 1 0",
+                           "1 G.N11_X INTEGER DEFAULT 1 0"}));
     EXPECT_EQ(describe(runs[1].items),
               (QStringList{"2 T.A VARCHAR 25 NOT NULL", "2 T.B CHAR 11", "3 T.C datetime NULL 0"}));
     EXPECT_EQ(describe(runs[2].items), (QStringList{"4 T.C  0  D", "5 T.E  0", "0 P.S INT NOT NULL IDENTITY(1,1) 0",
@@ -121,6 +121,7 @@ TEST(ColumnInventoryTest, MalformedLinesAreRejectedWithTheirLineNumber)
         {"run 1\nadd T C3..C1 INT", 2},              // descending range
         {"run 1\nadd T C1..D3 INT", 2},              // prefixes differ
         {"run 1\nadd T C01..C9 INT", 2},             // widths differ
+        {"run 1\nadd T C1_A..C3_B INT", 2},          // suffixes differ
         {"run 1\nlen T C varchar 25", 2},            // the primitive takes CHAR or VARCHAR only
         {"run 1\nlen T C NVARCHAR 25", 2},           //
         {"run 1\nlen T C VARCHAR x", 2},             // bad length

@@ -74,20 +74,26 @@ TEST_F(CreatedCompanyTest, ARunIsMadeOnlyUnderItsEditionsAndOnceIsEnough)
 
 TEST_F(CreatedCompanyTest, ARunAddsEachOfItsColumnsAndARepeatedItemIsHarmless)
 {
-    // Run 9 of 43 adds ISEMRI.TEKLIF_NO twice.
+    // Run 9 of 43 adds ISEMRI.TEKLIF_NO twice; a table the company lacks is
+    // reported for each of its items and the run goes on.
     const ColumnRunItems &run9 = ColumnInventory(QStringLiteral("43"))[8];
-    QStringList added;
+    QStringList added, missingTables;
     for (const ColumnItem &item : run9.items) {
-        dropColumn(item.table, item.column);
-        if (!added.contains(item.table + u'.' + item.column))
+        ASSERT_EQ(item.kind, ColumnItem::Kind::Add);
+        if (!engine.isUserTable(item.table)) {
+            missingTables << QStringLiteral("Tablo Mevcut Değil !!! Table Adı:%1. Alan Adı:%2. Tipi:%3")
+                                 .arg(item.table, item.column, item.type);
+        } else if (!added.contains(item.table + u'.' + item.column)) {
+            dropColumn(item.table, item.column);
             added << item.table + u'.' + item.column;
+        }
     }
-    ASSERT_LT(added.size(), run9.items.size());
+    ASSERT_TRUE(added.contains(QStringLiteral("ISEMRI.TEKLIF_NO")));
 
     engine.ColumnRun(QStringLiteral("43"), 9);
-    EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
+    EXPECT_EQ(prompter.reportLines, missingTables);
     const QStringList columns = describeColumns(added);
-    ASSERT_EQ(columns.size(), added.size()) << columns.join(u'\n').toStdString();
+    EXPECT_EQ(columns.size(), added.size()) << columns.join(u'\n').toStdString();
     EXPECT_EQ(columns.filter(QStringLiteral("ISEMRI.TEKLIF_NO")), QStringList{"ISEMRI.TEKLIF_NO float(8) NULL"});
 }
 
