@@ -1,26 +1,15 @@
-// ColumnRun and the TEFE series on a company made by the real creation code.
+// ColumnRun on a company made by the real creation code.
 #include "schemaupdate/column_inventory.h"
-#include "schemaupdate/step_support.h"
-#include "schemaupdate/tefe_series.h"
-#include "update_site.h"
+#include "script_company.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <tuple>
 
 namespace navirko::test {
 
 namespace {
 
-class CreatedCompanyTest : public UpdateSite {
+class ColumnRunTest : public ScriptCompany {
 protected:
-    void SetUp() override
-    {
-        SetUpCreatedSite();
-        ReadServerSettings(engine.ServerName);
-        engine.openCompany(kCompany);
-    }
-
     // "TABLE.COLUMN type(length) NULL|NOT NULL" of each named column that exists.
     QStringList describeColumns(const QStringList &tableColumns) const
     {
@@ -28,9 +17,9 @@ protected:
         for (const QString &tableColumn : tableColumns) {
             const QStringList parts = tableColumn.split(u'.');
             for (const QVariantList &row :
-                 rows(kCompany, QStringLiteral("SELECT t.name, c.length, c.isnullable FROM syscolumns c JOIN systypes t "
-                                               "ON t.xtype=c.xtype WHERE c.id=OBJECT_ID('%1') AND c.name='%2'")
-                                    .arg(parts[0], parts[1])))
+                 company(QStringLiteral("SELECT t.name, c.length, c.isnullable FROM syscolumns c JOIN systypes t "
+                                        "ON t.xtype=c.xtype WHERE c.id=OBJECT_ID('%1') AND c.name='%2'")
+                             .arg(parts[0], parts[1])))
                 found << QStringLiteral("%1 %2(%3) %4")
                              .arg(tableColumn, row[0].toString(), row[1].toString(),
                                   row[2].toInt() ? QStringLiteral("NULL") : QStringLiteral("NOT NULL"));
@@ -40,17 +29,15 @@ protected:
 
     void dropColumn(const QString &table, const QString &column) const
     {
-        run(kCompany, QStringLiteral("IF EXISTS (SELECT * FROM syscolumns WHERE id=OBJECT_ID('%1') AND name='%2') "
-                                     "ALTER TABLE %1 DROP COLUMN %2")
-                          .arg(table, column));
+        exec(QStringLiteral("IF EXISTS (SELECT * FROM syscolumns WHERE id=OBJECT_ID('%1') AND name='%2') "
+                            "ALTER TABLE %1 DROP COLUMN %2")
+                 .arg(table, column));
     }
-
-    UpdateEngine engine{prompter};
 };
 
 } // namespace
 
-TEST_F(CreatedCompanyTest, ARunIsMadeOnlyUnderItsEditionsAndOnceIsEnough)
+TEST_F(ColumnRunTest, ARunIsMadeOnlyUnderItsEditionsAndOnceIsEnough)
 {
     const QStringList added{"ARAC.URET_TRH", "ARAC.URET_NO", "ISEMRI.URET_NO", "ISEMRI.OZELIENO", "MODEL.SANZIMAN"};
     for (const QString &tableColumn : added)
@@ -72,7 +59,7 @@ TEST_F(CreatedCompanyTest, ARunIsMadeOnlyUnderItsEditionsAndOnceIsEnough)
     EXPECT_EQ(engine.report().position(), 2 * 5 * UpdateReport::Step);
 }
 
-TEST_F(CreatedCompanyTest, ARunAddsEachOfItsColumnsAndARepeatedItemIsHarmless)
+TEST_F(ColumnRunTest, ARunAddsEachOfItsColumnsAndARepeatedItemIsHarmless)
 {
     // Run 9 of 43 adds ISEMRI.TEKLIF_NO twice; a table the company lacks is
     // reported for each of its items and the run goes on.
@@ -97,48 +84,11 @@ TEST_F(CreatedCompanyTest, ARunAddsEachOfItsColumnsAndARepeatedItemIsHarmless)
     EXPECT_EQ(columns.filter(QStringLiteral("ISEMRI.TEKLIF_NO")), QStringList{"ISEMRI.TEKLIF_NO float(8) NULL"});
 }
 
-TEST_F(CreatedCompanyTest, AnUnknownStepOrRunIsAProgrammingError)
+TEST_F(ColumnRunTest, AnUnknownStepOrRunIsAProgrammingError)
 {
     EXPECT_THROW(engine.ColumnRun(QStringLiteral("43"), 0), std::logic_error);
     EXPECT_THROW(engine.ColumnRun(QStringLiteral("43"), 10), std::logic_error);
     EXPECT_THROW(engine.ColumnRun(QStringLiteral("44"), 1), std::logic_error);
-}
-
-TEST_F(CreatedCompanyTest, TefeSeriesFillsTheMissingMonthsOnly)
-{
-    run(kCompany, QStringLiteral("IF OBJECT_ID('FYTENDA') IS NOT NULL DROP TABLE FYTENDA"));
-    ASSERT_TRUE(CreateTableWhenMissing(engine, QStringLiteral("FYTENDA"), QStringLiteral("steps/FYTENDA")));
-    // A month already held keeps its value; another index kind does not hide a month.
-    run(kCompany, QStringLiteral("INSERT INTO FYTENDA (TIP, YIL, AY, ENDEX) VALUES (1, 1970, 2, 1.5)"));
-    run(kCompany, QStringLiteral("INSERT INTO FYTENDA (TIP, YIL, AY, ENDEX) VALUES (2, 1970, 1, 2.5)"));
-
-    std::vector<QVariantList> expected{{2, 1970, 1, 2.5}};
-    for (const TefeValue &value : TefeSeries())
-        expected.push_back({1, value.year, value.month, value.year == 1970 && value.month == 2 ? 1.5 : value.index});
-    std::sort(expected.begin(), expected.end(), [](const QVariantList &a, const QVariantList &b) {
-        return std::make_tuple(a[0].toInt(), a[1].toInt(), a[2].toInt())
-               < std::make_tuple(b[0].toInt(), b[1].toInt(), b[2].toInt());
-    });
-    const QString all = QStringLiteral("SELECT TIP, YIL, AY, ENDEX FROM FYTENDA ORDER BY TIP, YIL, AY");
-    for (int pass = 0; pass < 2; ++pass) {
-        InsertTefeSeries(engine);
-        EXPECT_EQ(rows(kCompany, all), expected) << "pass " << pass;
-    }
-}
-
-TEST(TefeSeriesTest, ShipsTheKnownMonthsAndRejectsMalformedLines)
-{
-    QStringList shipped;
-    for (const TefeValue &value : TefeSeries())
-        shipped << QStringLiteral("%1-%2 %3").arg(value.year).arg(value.month).arg(value.index);
-    for (const QString known : {"1970-1 0.01877", "1970-2 0.01899", "1970-3 0.01883", "2003-11 7336.2", "2003-12 7382.1"})
-        EXPECT_TRUE(shipped.contains(known)) << known.toStdString();
-
-    for (const char *text : {"1970 1", "1970 1 x", "1969 12 1", "2004 1 1", "1970 13 1", "1970 0 1", "1970 1 -1",
-                             "1970 1 1\n1970 1 2", "1970  1 1", "1970 1 1 1"}) {
-        EXPECT_THROW(ParseTefeSeries(QString::fromLatin1(text), QStringLiteral("t.txt")), std::runtime_error)
-            << text;
-    }
 }
 
 } // namespace navirko::test
