@@ -1,0 +1,392 @@
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SATIS_FATURA]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EF_SATIS_FATURA]
+GO
+
+-- Parts sales invoices with what the electronic invoice needs of the buyer.
+CREATE VIEW V_EF_SATIS_FATURA
+AS
+SELECT 'S' AS BELGE_TIP, s.SATIS_NO AS BELGE_NO, s.TARIH, s.FATURA_NO, s.CARI_KOD, c.FIRMA_ADI, c.ADRES1, c.ADRES2,
+       c.N_ILCE, c.ILI, c.VERGI_DAIRE, c.VERGI_NO, c.EMAIL, s.TOPLAM, s.ISKONTO, s.KDV_TUTARI, s.NET_TUTAR,
+       s.DOVIZ_KODU, g.ETTN, g.DURUM AS EF_DURUM,
+       (SELECT MIN(m.ETIKET) FROM EF_MUKELLEF m WHERE m.VKN = c.VERGI_NO) AS PK_ETIKET
+FROM SATIS s
+LEFT JOIN CARI c ON c.CARI_KOD = s.CARI_KOD
+LEFT JOIN EF_GIDEN g ON g.BELGE_TIP = 'S' AND g.BELGE_NO = s.SATIS_NO
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SATIS_KALEM]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EF_SATIS_KALEM]
+GO
+
+CREATE VIEW V_EF_SATIS_KALEM
+AS
+SELECT a.SATIS_NO AS BELGE_NO, a.SIRA_NO, a.STOK_KODU, ISNULL(a.STOK_ADI, k.STOK_ADI_TR) AS STOK_ADI, k.BIRIM,
+       a.MIKTAR, a.BIRIM_FYT, a.KDV_ORAN, a.TUTAR, a.TUTAR * ISNULL(a.KDV_ORAN, 0) / 100 AS KDV_TUTARI
+FROM SATISAYR a
+LEFT JOIN STOK k ON k.STOK_KOD_NO = a.STOK_KODU
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SERVIS_FATURA]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EF_SERVIS_FATURA]
+GO
+
+-- Service invoices with the buyer.
+CREATE VIEW V_EF_SERVIS_FATURA
+AS
+SELECT 'F' AS BELGE_TIP, f.FATURA_NO AS BELGE_NO, f.TARIH, f.IE_NO, f.CARI_KOD, c.FIRMA_ADI, c.ADRES1, c.ADRES2,
+       c.N_ILCE, c.ILI, c.VERGI_DAIRE, c.VERGI_NO, c.EMAIL, f.TOPLAM, f.KDV_TUTARI, f.NET_TUTAR,
+       g.FATURA_NO AS EF_FATURA_NO, g.ETTN, g.DURUM AS EF_DURUM
+FROM SERFAT f
+LEFT JOIN CARI c ON c.CARI_KOD = f.CARI_KOD
+LEFT JOIN EF_GIDEN g ON g.BELGE_TIP = 'F' AND g.BELGE_NO = f.FATURA_NO
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SERVIS_KALEM]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EF_SERVIS_KALEM]
+GO
+
+CREATE VIEW V_EF_SERVIS_KALEM
+AS
+SELECT d.FATURA_NO AS BELGE_NO, d.SIRA_NO, ISNULL(d.STOK_KOD_NO, d.PI_KOD) AS KOD, d.ACIKLAMA, d.MIKTAR, d.FIYAT, d.TUTAR
+FROM SERFATDT d
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_GIDEN]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EF_GIDEN]
+GO
+
+CREATE VIEW V_EF_GIDEN
+AS
+SELECT g.ETTN, g.BELGE_TIP, g.BELGE_NO, g.FATURA_NO, g.TARIH, g.CARI_KOD, c.FIRMA_ADI, g.VKN, g.SENARYO, g.FATURA_TIP,
+       g.TUTAR, g.KDV_TUTARI, g.DURUM,
+       CASE g.DURUM WHEN 0 THEN 'Hazırlandı' WHEN 1 THEN 'Gönderildi' WHEN 2 THEN 'Kabul Edildi'
+                    WHEN 3 THEN 'Reddedildi' WHEN 4 THEN 'Hatalı' ELSE 'Bilinmiyor' END AS DURUM_ADI,
+       g.DURUM_ACIKLAMA, g.GONDERIM_TRH, g.YANIT_TRH
+FROM EF_GIDEN g
+LEFT JOIN CARI c ON c.CARI_KOD = g.CARI_KOD
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_GELEN]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EF_GELEN]
+GO
+
+-- Incoming invoices and the purchase invoice each is matched with.
+CREATE VIEW V_EF_GELEN
+AS
+SELECT e.ETTN, e.FATURA_NO, e.TARIH, e.GONDEREN_VKN, e.GONDEREN_UNVAN, e.TUTAR, e.KDV_TUTARI, e.DOVIZ_KODU, e.DURUM,
+       e.ALIS_NO, a.TARIH AS ALIS_TARIH, a.CARI_KOD, a.NET_TUTAR AS ALIS_TUTAR
+FROM EF_GELEN e
+LEFT JOIN ALIS a ON a.ALIS_NO = e.ALIS_NO
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_IRSALIYE]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EF_IRSALIYE]
+GO
+
+CREATE VIEW V_EF_IRSALIYE
+AS
+SELECT i.ETTN, i.BELGE_NO, i.IRSALIYE_NO, i.TARIH, i.SEVK_TRH, i.CARI_KOD, c.FIRMA_ADI, c.ADRES1, c.ILI, i.VKN,
+       i.PLAKA, i.SOFOR, i.DURUM, i.DURUM_ACIKLAMA
+FROM EF_IRSALIYE i
+LEFT JOIN CARI c ON c.CARI_KOD = i.CARI_KOD
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EDEFTER_YEVMIYE]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EDEFTER_YEVMIYE]
+GO
+
+-- Journal lines of the electronic ledger.
+CREATE VIEW V_EDEFTER_YEVMIYE
+AS
+SELECT f.YEVMIYE_NO, f.FIS_NO, f.FIS_TIP, f.TARIH, f.ACIKLAMA AS FIS_ACIKLAMA, a.SIRA_NO, a.HSPKODU,
+       LEFT(a.HSPKODU, 3) AS KEBIR, h.HESAP_ADI, a.ACIKLAMA, a.BORC, a.ALACAK, a.EVRAK_NO, a.EVRAK_TRH
+FROM FIS f
+INNER JOIN FISAYR a ON a.FIS_NO = f.FIS_NO AND a.FIS_TIP = f.FIS_TIP
+LEFT JOIN HSPLAN h ON h.HKOD = a.HSPKODU
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EDEFTER_KEBIR]') and OBJECTPROPERTY(id, N'IsView') = 1)
+drop view [dbo].[V_EDEFTER_KEBIR]
+GO
+
+-- Ledger totals of each main account by month.
+CREATE VIEW V_EDEFTER_KEBIR
+AS
+SELECT YEAR(f.TARIH) AS YIL, MONTH(f.TARIH) AS AY, LEFT(a.HSPKODU, 3) AS KEBIR,
+       SUM(ISNULL(a.BORC, 0)) AS BORC, SUM(ISNULL(a.ALACAK, 0)) AS ALACAK
+FROM FIS f
+INNER JOIN FISAYR a ON a.FIS_NO = f.FIS_NO AND a.FIS_TIP = f.FIS_TIP
+GROUP BY YEAR(f.TARIH), MONTH(f.TARIH), LEFT(a.HSPKODU, 3)
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GET_PARAMS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_GET_PARAMS]
+GO
+
+CREATE PROCEDURE SP_EF_GET_PARAMS
+AS
+SELECT * FROM EF_PARAMS WHERE ID = 1
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_SET_PARAMS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_SET_PARAMS]
+GO
+
+CREATE PROCEDURE SP_EF_SET_PARAMS
+  @AKTIF CHAR(1),
+  @ENTEGRATOR VARCHAR(30),
+  @SERVIS_URL VARCHAR(250),
+  @KULLANICI VARCHAR(50),
+  @SIFRE VARCHAR(50),
+  @VKN VARCHAR(11),
+  @GB_ETIKET VARCHAR(100),
+  @PK_ETIKET VARCHAR(100)
+AS
+SET NOCOUNT ON
+IF NOT EXISTS (SELECT * FROM EF_PARAMS WHERE ID = 1)
+  INSERT INTO EF_PARAMS (ID) VALUES (1)
+UPDATE EF_PARAMS SET AKTIF = @AKTIF, ENTEGRATOR = @ENTEGRATOR, SERVIS_URL = @SERVIS_URL, KULLANICI = @KULLANICI,
+       SIFRE = @SIFRE, VKN = @VKN, GB_ETIKET = @GB_ETIKET, PK_ETIKET = @PK_ETIKET, UPD_DATE = GETDATE()
+WHERE ID = 1
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_INS_LOG]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_INS_LOG]
+GO
+
+CREATE PROCEDURE SP_EF_INS_LOG
+  @ISLEM VARCHAR(30),
+  @BELGE_TIP CHAR(1),
+  @BELGE_NO FLOAT,
+  @ETTN VARCHAR(36),
+  @DURUM_KOD INT,
+  @MESAJ VARCHAR(1000),
+  @USER VARCHAR(30)
+AS
+SET NOCOUNT ON
+INSERT INTO EF_LOG (ISLEM, BELGE_TIP, BELGE_NO, ETTN, DURUM_KOD, MESAJ, USER_NAME)
+VALUES (@ISLEM, @BELGE_TIP, @BELGE_NO, @ETTN, @DURUM_KOD, @MESAJ, @USER)
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_NEW_NO]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_NEW_NO]
+GO
+
+-- Next number of a series in the year of @TARIH: series, year and a
+-- nine-digit sequence, e.g. EFT2014000000001.
+CREATE PROCEDURE SP_EF_NEW_NO
+  @SERI CHAR(3),
+  @TARIH DATETIME,
+  @NO VARCHAR(16) OUTPUT
+AS
+SET NOCOUNT ON
+DECLARE @YIL SMALLINT, @SIRA INT
+SET @YIL = YEAR(@TARIH)
+BEGIN TRAN
+IF NOT EXISTS (SELECT * FROM EF_SERI WITH (UPDLOCK, HOLDLOCK) WHERE SERI = @SERI AND YIL = @YIL)
+  INSERT INTO EF_SERI (SERI, YIL, SON_NO) VALUES (@SERI, @YIL, 0)
+UPDATE EF_SERI SET @SIRA = SON_NO = SON_NO + 1 WHERE SERI = @SERI AND YIL = @YIL
+COMMIT TRAN
+SET @NO = @SERI + CAST(@YIL AS VARCHAR(4)) + RIGHT('000000000' + CAST(@SIRA AS VARCHAR(9)), 9)
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GIDEN_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_GIDEN_EKLE]
+GO
+
+-- Prepares a parts sales (S) or service (F) invoice for sending: an
+-- electronic invoice number from the invoice series when the buyer is a
+-- registered user, else from the archive series. Returns the number.
+CREATE PROCEDURE SP_EF_GIDEN_EKLE
+  @ETTN VARCHAR(36),
+  @BELGE_TIP CHAR(1),
+  @BELGE_NO FLOAT,
+  @FATURA_TIP VARCHAR(20),
+  @USER VARCHAR(30)
+AS
+SET NOCOUNT ON
+DECLARE @TARIH DATETIME, @CARI VARCHAR(11), @VKN VARCHAR(11), @ETIKET VARCHAR(100), @TUTAR FLOAT, @KDV FLOAT,
+        @DOVIZ VARCHAR(5), @SERI CHAR(3), @NO VARCHAR(16)
+IF EXISTS (SELECT * FROM EF_GIDEN WHERE BELGE_TIP = @BELGE_TIP AND BELGE_NO = @BELGE_NO)
+BEGIN
+  SELECT FATURA_NO FROM EF_GIDEN WHERE BELGE_TIP = @BELGE_TIP AND BELGE_NO = @BELGE_NO
+  RETURN
+END
+IF @BELGE_TIP = 'S'
+  SELECT @TARIH = TARIH, @CARI = CARI_KOD, @TUTAR = NET_TUTAR, @KDV = KDV_TUTARI, @DOVIZ = DOVIZ_KODU
+  FROM SATIS WHERE SATIS_NO = @BELGE_NO
+ELSE
+  SELECT @TARIH = TARIH, @CARI = CARI_KOD, @TUTAR = NET_TUTAR, @KDV = KDV_TUTARI
+  FROM SERFAT WHERE FATURA_NO = @BELGE_NO
+IF @TARIH IS NULL
+BEGIN
+  RAISERROR('Fatura bulunamadı.', 16, 1)
+  RETURN
+END
+SELECT @VKN = VERGI_NO FROM CARI WHERE CARI_KOD = @CARI
+SELECT @ETIKET = MIN(ETIKET) FROM EF_MUKELLEF WHERE VKN = @VKN
+SELECT @SERI = CASE WHEN @ETIKET IS NULL THEN ARSIV_SERI ELSE FATURA_SERI END FROM EF_PARAMS WHERE ID = 1
+EXEC SP_EF_NEW_NO @SERI, @TARIH, @NO OUTPUT
+INSERT INTO EF_GIDEN (ETTN, BELGE_TIP, BELGE_NO, FATURA_NO, TARIH, CARI_KOD, VKN, ETIKET, SENARYO, FATURA_TIP,
+                      TUTAR, KDV_TUTARI, DOVIZ_KODU, DURUM, USER_NAME)
+VALUES (@ETTN, @BELGE_TIP, @BELGE_NO, @NO, @TARIH, @CARI, @VKN, @ETIKET,
+        CASE WHEN @ETIKET IS NULL THEN 'EARSIVFATURA' ELSE 'TICARIFATURA' END, @FATURA_TIP, @TUTAR, @KDV, @DOVIZ, 0, @USER)
+IF @BELGE_TIP = 'S'
+  UPDATE SATIS SET FATURA_NO = @NO WHERE SATIS_NO = @BELGE_NO
+EXEC SP_EF_INS_LOG 'HAZIRLA', @BELGE_TIP, @BELGE_NO, @ETTN, 0, @NO, @USER
+SELECT @NO AS FATURA_NO
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GIDEN_DURUM]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_GIDEN_DURUM]
+GO
+
+-- Status of an outgoing invoice: 1 sent, 2 accepted, 3 refused, 4 failed.
+CREATE PROCEDURE SP_EF_GIDEN_DURUM
+  @ETTN VARCHAR(36),
+  @DURUM TINYINT,
+  @ACIKLAMA VARCHAR(255),
+  @USER VARCHAR(30)
+AS
+SET NOCOUNT ON
+UPDATE EF_GIDEN SET DURUM = @DURUM, DURUM_ACIKLAMA = @ACIKLAMA,
+       GONDERIM_TRH = CASE WHEN @DURUM = 1 THEN GETDATE() ELSE GONDERIM_TRH END,
+       YANIT_TRH = CASE WHEN @DURUM > 1 THEN GETDATE() ELSE YANIT_TRH END
+WHERE ETTN = @ETTN
+EXEC SP_EF_INS_LOG 'DURUM', NULL, NULL, @ETTN, @DURUM, @ACIKLAMA, @USER
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GELEN_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_GELEN_EKLE]
+GO
+
+CREATE PROCEDURE SP_EF_GELEN_EKLE
+  @ETTN VARCHAR(36),
+  @FATURA_NO VARCHAR(16),
+  @TARIH DATETIME,
+  @VKN VARCHAR(11),
+  @UNVAN VARCHAR(255),
+  @FATURA_TIP VARCHAR(20),
+  @TUTAR FLOAT,
+  @KDV FLOAT,
+  @DOVIZ VARCHAR(5)
+AS
+SET NOCOUNT ON
+IF NOT EXISTS (SELECT * FROM EF_GELEN WHERE ETTN = @ETTN)
+  INSERT INTO EF_GELEN (ETTN, FATURA_NO, TARIH, GONDEREN_VKN, GONDEREN_UNVAN, FATURA_TIP, TUTAR, KDV_TUTARI, DOVIZ_KODU)
+  VALUES (@ETTN, @FATURA_NO, @TARIH, @VKN, @UNVAN, @FATURA_TIP, @TUTAR, @KDV, @DOVIZ)
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GELEN_ESLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_GELEN_ESLE]
+GO
+
+-- Matches an incoming invoice with a purchase invoice, which takes its number.
+CREATE PROCEDURE SP_EF_GELEN_ESLE
+  @ETTN VARCHAR(36),
+  @ALIS_NO FLOAT
+AS
+SET NOCOUNT ON
+UPDATE EF_GELEN SET ALIS_NO = @ALIS_NO, DURUM = 2 WHERE ETTN = @ETTN
+UPDATE a SET FATURA_NO = e.FATURA_NO
+FROM ALIS a INNER JOIN EF_GELEN e ON e.ALIS_NO = a.ALIS_NO
+WHERE e.ETTN = @ETTN AND a.FATURA_NO IS NULL
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_MUKELLEF_KONTROL]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_MUKELLEF_KONTROL]
+GO
+
+CREATE PROCEDURE SP_EF_MUKELLEF_KONTROL
+  @VKN VARCHAR(11)
+AS
+SELECT VKN, ETIKET, UNVAN, TIP, KAYIT_TRH FROM EF_MUKELLEF WHERE VKN = @VKN ORDER BY ETIKET
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_MUKELLEF_KAYDET]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_MUKELLEF_KAYDET]
+GO
+
+CREATE PROCEDURE SP_EF_MUKELLEF_KAYDET
+  @VKN VARCHAR(11),
+  @ETIKET VARCHAR(100),
+  @UNVAN VARCHAR(255),
+  @TIP CHAR(1),
+  @KAYIT_TRH DATETIME
+AS
+SET NOCOUNT ON
+UPDATE EF_MUKELLEF SET UNVAN = @UNVAN, TIP = @TIP, KAYIT_TRH = @KAYIT_TRH, UPD_DATE = GETDATE()
+WHERE VKN = @VKN AND ETIKET = @ETIKET
+IF @@ROWCOUNT = 0
+  INSERT INTO EF_MUKELLEF (VKN, ETIKET, UNVAN, TIP, KAYIT_TRH, UPD_DATE)
+  VALUES (@VKN, @ETIKET, @UNVAN, @TIP, @KAYIT_TRH, GETDATE())
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_BELGE_KAYDET]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_BELGE_KAYDET]
+GO
+
+-- Keeps the XML (X) or PDF (P) file of an invoice.
+CREATE PROCEDURE SP_EF_BELGE_KAYDET
+  @ETTN VARCHAR(36),
+  @DOSYA_TIP CHAR(1),
+  @ICERIK IMAGE
+AS
+SET NOCOUNT ON
+DELETE FROM EF_BELGE WHERE ETTN = @ETTN AND DOSYA_TIP = @DOSYA_TIP
+INSERT INTO EF_BELGE (ETTN, DOSYA_TIP, ICERIK) VALUES (@ETTN, @DOSYA_TIP, @ICERIK)
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_BEKLEYENLER]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EF_BEKLEYENLER]
+GO
+
+-- Outgoing invoices still waiting to be sent or answered.
+CREATE PROCEDURE SP_EF_BEKLEYENLER
+AS
+SELECT ETTN, BELGE_TIP, BELGE_NO, FATURA_NO, TARIH, CARI_KOD, DURUM FROM EF_GIDEN
+WHERE DURUM IN (0, 1) ORDER BY TARIH, FATURA_NO
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EDEFTER_YEVMIYE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+drop procedure [dbo].[SP_EDEFTER_YEVMIYE]
+GO
+
+-- Journal of a period for the electronic ledger, in journal order.
+CREATE PROCEDURE SP_EDEFTER_YEVMIYE
+  @BAS DATETIME,
+  @BIT DATETIME
+AS
+SELECT * FROM V_EDEFTER_YEVMIYE
+WHERE TARIH >= @BAS AND TARIH < DATEADD(day, 1, @BIT)
+ORDER BY YEVMIYE_NO, FIS_NO, SIRA_NO
+GO
+
+if exists (select * from sysobjects where id = object_id(N'[dbo].[FN_GET_KDVTEVORAN]') and xtype in (N'FN', N'IF', N'TF'))
+drop function [dbo].[FN_GET_KDVTEVORAN]
+GO
+
+-- VAT withholding share of a rate written in tenths: '9/10' gives 0.9, '5' 0.5;
+-- NULL, empty or unreadable text gives 0.
+CREATE FUNCTION FN_GET_KDVTEVORAN (@ORAN VARCHAR(10))
+RETURNS FLOAT
+AS
+BEGIN
+  DECLARE @TEXT VARCHAR(10), @SLASH INT, @PAY VARCHAR(10), @PAYDA VARCHAR(10)
+  SET @TEXT = LTRIM(RTRIM(ISNULL(@ORAN, '')))
+  SET @SLASH = CHARINDEX('/', @TEXT)
+  IF @SLASH = 0
+  BEGIN
+    SET @PAY = @TEXT
+    SET @PAYDA = '10'
+  END
+  ELSE
+  BEGIN
+    SET @PAY = LTRIM(RTRIM(LEFT(@TEXT, @SLASH - 1)))
+    SET @PAYDA = LTRIM(RTRIM(SUBSTRING(@TEXT, @SLASH + 1, 10)))
+  END
+  IF @PAY = '' OR @PAY LIKE '%[^0-9]%' OR @PAYDA = '' OR @PAYDA LIKE '%[^0-9]%' OR CAST(@PAYDA AS INT) = 0
+    RETURN 0
+  RETURN CAST(@PAY AS FLOAT) / CAST(@PAYDA AS FLOAT)
+END
+GO
