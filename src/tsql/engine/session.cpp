@@ -92,4 +92,9 @@ QString Session::language() const
     return m_state->settings.language;
 }
 
+void Session::setHostName(const QString &name)
+{
+    m_state->settings.hostName = name;
+}
+
 } // namespace tsql

@@ -44,6 +44,9 @@ public:
     int spid() const;
     int transactionCount() const; // @@TRANCOUNT
     QString language() const;     // @@LANGUAGE
+    // The workstation a network client names at login (HOST_NAME()); an
+    // embedded session has the local machine's name.
+    void setHostName(const QString &name);
 
     explicit Session(std::unique_ptr<SessionState> state);
 

@@ -96,6 +96,7 @@ SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
         return SqlType::character(args.empty() || !args.front().type.isUnicode() ? TypeId::VarChar : TypeId::NVarChar,
                                   8000 / 2);
     if (name == QLatin1String("DB_NAME") || name == QLatin1String("SUSER_SNAME") || name == QLatin1String("USER_NAME")
+        || name == QLatin1String("HOST_NAME")
         || name == QLatin1String("OBJECT_NAME") || name == QLatin1String("DATENAME"))
         return SqlType::of(TypeId::SysName);
     if (name == QLatin1String("STR"))

@@ -87,5 +87,6 @@ void fnError(Call &call);
 void fnTranCount(Call &call);
 void fnDbName(Call &call);
 void fnSUserSName(Call &call);
+void fnHostName(Call &call);
 
 } // namespace tsql::runtime

@@ -94,6 +94,7 @@ constexpr std::array kFunctions{
     Function{"t_trancount", nullptr, 0, 0, entry<runtime::fnTranCount>, false},
     Function{"t_db_name", "db_name", 0, 0, entry<runtime::fnDbName>, false},
     Function{"t_suser_sname", "suser_sname", 0, 0, entry<runtime::fnSUserSName>, false},
+    Function{"t_host_name", "host_name", 0, 0, entry<runtime::fnHostName>, false},
 };
 
 void check(sqlite3 *db, int rc, const char *what)

@@ -16,9 +16,9 @@
 //   CAST(x AS t)          t_cast(x, 'typespec' [, 'source typespec'])
 //   CONVERT(t, x [, s])   t_convert('typespec', x [, style [, 'source typespec']])
 //   value into a column   t_store(x, 'typespec')  (raises 8152 on truncation)
-//   @@SPID, @@LANGUAGE, @@DATEFIRST, @@ROWCOUNT, @@ERROR, DB_NAME(), SUSER_SNAME()
-//                         t_spid(), t_language(), t_datefirst(), t_rowcount(),
-//                         t_error(), t_db_name(), t_suser_sname()
+//   @@SPID, @@LANGUAGE, @@DATEFIRST, @@ROWCOUNT, @@ERROR, DB_NAME(), SUSER_SNAME(),
+//   HOST_NAME()           t_spid(), t_language(), t_datefirst(), t_rowcount(),
+//                         t_error(), t_db_name(), t_suser_sname(), t_host_name()
 // The source typespec, when the translator knows it, lets datetime, decimal and
 // money values be formatted as SQL Server formats them.
 #pragma once

@@ -1,6 +1,6 @@
 // NULL helpers (ISNULL, NULLIF, COALESCE), NEWID, and the session values
 // behind @@SPID, @@LANGUAGE, @@DATEFIRST, @@ROWCOUNT, @@ERROR, DB_NAME() and
-// SUSER_SNAME().
+// SUSER_SNAME() and HOST_NAME().
 #include "tsql/runtime/functions.h"
 
 #include "tsql/runtime/collation.h"
@@ -64,5 +64,6 @@ void fnError(Call &call) { call.resultInteger(call.settings().lastError); }
 void fnTranCount(Call &call) { call.resultInteger(call.settings().tranCount); }
 void fnDbName(Call &call) { call.resultText(call.settings().databaseName); }
 void fnSUserSName(Call &call) { call.resultText(call.settings().loginName); }
+void fnHostName(Call &call) { call.resultText(call.settings().hostName); }
 
 } // namespace tsql::runtime

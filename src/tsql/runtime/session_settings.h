@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QSysInfo>
 
 #include <functional>
 
@@ -20,6 +21,7 @@ struct SessionSettings {
     int spid = 51;                                     // @@SPID
     QString databaseName = QStringLiteral("master");   // DB_NAME()
     QString loginName;                                 // SUSER_SNAME()
+    QString hostName = QSysInfo::machineHostName();    // HOST_NAME(): the client's workstation
     int serverVersion = 16;                            // emulated major version
     qint64 rowCount = 0;                               // @@ROWCOUNT
     int lastError = 0;                                 // @@ERROR

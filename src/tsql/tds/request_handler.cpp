@@ -145,6 +145,7 @@ Reply RequestHandler::login(const Message &message)
         failed.line = 1;
         return refuse(failed);
     }
+    m_session->setHostName(request.hostName);
     m_spid = static_cast<quint16>(m_session->spid());
     m_packetSize = request.packetSize == 0 ? 4096 : std::clamp<int>(static_cast<int>(request.packetSize), 512, PacketReader::maxPacketSize);
     const QString database = m_session->currentDatabase();
