@@ -41,14 +41,14 @@ STAMPED = ("AALIS ALIS ALSIPMAS ARAC ASATIS BANKHRK CARI CARIHRK CSBORDRO FISTK 
 STAMP_COLUMNS = (("INS_DATE", "[datetime]", "getdate()"), ("INS_USER", "[varchar] (45)", "suser_sname()"),
                  ("UPD_DATE", "[datetime]", None), ("UPD_USER", "[varchar] (45)", None))
 
-# The objects file's cases: an updated and a deleted row land in their
-# log tables with the values they had.
+# What the objects file checks of the triggers' work.
 CHANGE_LOG_CASES = """\
+# an updated and a deleted row land in their log tables with the values they had
 BEFORE INSERT INTO STOK (STOK_KOD_NO, STOK_ADI_TR, KAYNAK) VALUES ('CL-1', 'ESKI AD', 'D')
 BEFORE INSERT INTO CARIHRK (FIS_NO, SIRA_NO, CARI_KOD, ACIKLAMA, BORC) VALUES (9101, 1, 'C1', 'ILK', 5)
 AFTER UPDATE STOK SET STOK_ADI_TR = 'YENI AD' WHERE STOK_KOD_NO = 'CL-1'
 AFTER DELETE FROM CARIHRK WHERE FIS_NO = 9101
-CHECK 1 CLOG_STOK WHERE STOK_KOD_NO = 'CL-1' AND STOK_ADI_TR = 'ESKI AD' AND LOG_TIP = 'U' AND LOG_DATE IS NOT NULL
+CHECK 1 CLOG_STOK WHERE STOK_KOD_NO = 'CL-1' AND STOK_ADI_TR = 'ESKI AD' AND LOG_TIP = 'U' AND LOG_DATE IS NOT NULL AND LOG_HOST = HOST_NAME()
 CHECK 0 CLOG_STOK WHERE STOK_ADI_TR = 'YENI AD'
 CHECK 1 CLOG_CARIHRK WHERE FIS_NO = 9101 AND ACIKLAMA = 'ILK' AND BORC = 5 AND LOG_TIP = 'D'
 """

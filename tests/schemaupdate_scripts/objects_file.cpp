@@ -18,6 +18,8 @@ ObjectsFile ReadObjectsFile(const QString &text)
         bool ok = words.size() >= 2;
         if (key == u"BEFORE" && ok)
             file.prepare.emplace_back(key, line.mid(key.size()).trimmed());
+        else if (key == u"AFTER" && ok)
+            file.after << line.mid(key.size()).trimmed();
         else if (key == u"RUN" && words.size() == 2)
             file.run = words[1];
         else if (key == u"NEEDS" && words.size() == 2)

@@ -8,6 +8,8 @@
 //                             a name without objects file, e.g. steps/USERCARI,
 //                             runs as one batch)
 //                             BEFORE and NEEDS lines run in the order written
+//   AFTER statement           run as one batch after the first run, before the
+//                             checks: work for the script's triggers and procedures
 //   U|V|P|FN|TR NAME          user table, view, procedure, function, trigger
 //   COL TABLE.COLUMN          column
 //   IX TABLE.INDEX            index or key
@@ -27,6 +29,7 @@
 struct ObjectsFile {
     QString run;
     std::vector<std::pair<QString, QString>> prepare; // BEFORE or NEEDS, statement or component
+    QStringList after;                                 // AFTER statements
     std::vector<std::pair<QString, QString>> objects; // kind, name
     QStringList columns;                               // TABLE.COLUMN
     QStringList indexes;                               // TABLE.INDEX

@@ -265,6 +265,8 @@ void CheckComponent(const QString &templateSite, const QString &component, const
         }
     }
     EXPECT_EQ(site.run(component, file.run), QStringList()) << "first run";
+    for (const QString &text : file.after)
+        EXPECT_EQ(site.runSql(text), QStringList()) << "after: " << text.toStdString();
     CheckObjects(site, file);
 
     const QStringList before = site.catalogue();
