@@ -96,7 +96,8 @@ def change_log():
         # deleted holds no text or image values in an AFTER trigger
         assert all(c.type not in ("[text]", "[image]") for c in columns), name
         text += log_table(name, columns) + trigger(name, columns, "UPDATE") + trigger(name, columns, "DELETE")
-    return text
+    # a blank line after the last GO would be a batch of its own
+    return text.rstrip("\n") + "\n"
 
 
 def stamp_columns(separator):

@@ -109,6 +109,9 @@ QString alignForComparison(const Fragment &value, const Fragment &other)
     // Text against an integer is converted to it: 'abc' = 5 fails with 245.
     if (other.type.isInteger() && value.type.isCharacter())
         return QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, other.type.typeSpec(), value.type.typeSpec());
+    // An exact number against a float or real takes that type, which ranks higher.
+    if ((other.type.id == TypeId::Float || other.type.id == TypeId::Real) && value.type.isExactNumeric())
+        return QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, other.type.typeSpec(), value.type.typeSpec());
     return QStringLiteral("(%1)").arg(value.sql);
 }
 
