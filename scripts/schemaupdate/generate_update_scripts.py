@@ -34,12 +34,29 @@ SCRIPTS = {
     "QProcOEM1": (tables.QPROCOEM1, False, "U=2 TR=2"),
     "QProcOEM2": (tables.QPROCOEM2, False, "U=1 TR=2"),
     "QMuhscript": (tables.QMUHSCRIPT, False, "U=2 P=2"),
+    "QIkiEl": (tables.QIKIEL, False, "U=28"),
+    "QIkiElSP": ("", False, "P=9 TR=6"),
 }
 
 HEADER = "-- Written by generate_update_scripts.py from source/; change it there.\n"
 
 # Further lines of a script's object list: GUNCEL markers, added columns.
 OBJECT_LINES = {
+    "QIkiElSP": ["NEEDS QIkiEl",
+                 "# a purchase puts the vehicle in stock, a sale takes it out; each is a movement,",
+                 "# an expense that adds to the cost goes into the purchase",
+                 "BEFORE INSERT INTO IKI_ARAC (ARAC_ID, PLAKA, DURUM) VALUES (9401, '34 IKI 01', 'P')",
+                 "BEFORE INSERT INTO IKI_MASRAFTIP (MASRAF_TIP, ADI, MALIYETE_EKLE) VALUES ('BAKIM', 'Bakım', 'E')",
+                 "BEFORE INSERT INTO IKI_MASRAFTIP (MASRAF_TIP, ADI, MALIYETE_EKLE) VALUES ('KOMISYON', 'Komisyon', 'H')",
+                 "AFTER INSERT INTO IKI_AALIS (ALIS_ID, ARAC_ID, TARIH, ALIS_FYT) VALUES (9401, 9401, '20240105', 100000)",
+                 "AFTER INSERT INTO IKI_MASRAF (MASRAF_ID, ARAC_ID, MASRAF_TIP, TUTAR) VALUES (9401, 9401, 'BAKIM', 2500)",
+                 "AFTER INSERT INTO IKI_MASRAF (MASRAF_ID, ARAC_ID, MASRAF_TIP, TUTAR) VALUES (9402, 9401, 'KOMISYON', 700)",
+                 "AFTER INSERT INTO IKI_SATIS (SATIS_ID, ARAC_ID, TARIH, SATIS_FYT) VALUES (9401, 9401, '20240110', 110000)",
+                 "AFTER DECLARE @n FLOAT EXEC SP_IKI_NEWNO 'SATIS', @n OUTPUT EXEC SP_IKI_NEWNO 'SATIS', @n OUTPUT",
+                 "CHECK 1 IKI_ARAC WHERE ARAC_ID = 9401 AND DURUM = 'T' AND ALIS_ID = 9401 AND SATIS_ID = 9401",
+                 "CHECK 1 IKI_AALIS WHERE ALIS_ID = 9401 AND MASRAF = 2500",
+                 "CHECK 2 IKI_ARAC_HRK WHERE ARAC_ID = 9401 AND HRK_TIP IN ('A', 'S')",
+                 "CHECK 1 IKI_NEW_ARAC WHERE ID = 1 AND YENINO_SATIS = 3"],
     "QProcBreko": ["MARK 5"],
     "QMuhscript": ["COL HSPLAN.MUHGRUP1", "COL FIS.ONAYLI", "COL FISAYR.KDV_ORAN"],
 }
@@ -101,7 +118,10 @@ def batches(text):
 
 
 def read_source(name):
-    with open(os.path.join(HERE, "source", name + ".sql"), encoding="utf-8") as f:
+    path = os.path.join(HERE, "source", name + ".sql")
+    if not os.path.exists(path):  # a script of tables only
+        return ""
+    with open(path, encoding="utf-8") as f:
         return f.read()
 
 

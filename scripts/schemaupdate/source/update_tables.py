@@ -21,6 +21,33 @@ IKI_MASRAFTIP: MASRAF_TIP:v11!, ADI:v40, MALIYETE_EKLE:c1=E, MUH_KOD:v30
 IKI_CARIHRK: HRK_ID:i+, ARAC_ID:f, CARI_KOD:v11, TARIH:dt, BELGE_TIP:c1, BELGE_ID:f, BORC:f=0, ALACAK:f=0, ACIKLAMA:v100
 """
 
+# Second-hand vehicle tables of the module installation; the first six are
+# also made by the 7.0 step, their later columns come from the column runs.
+IKI_EL_STEP700 = """
+IKI_ASATISM: SATIS_ID:f!, ARAC_ID:f, TARIH:dt, ALICI_CARI:v11, ALICI_ADI:v60, ALICI_TCNO:v11, SATIS_FYT:f=0, KAPORA:f=0, ODEME_SEKLI:c1, ACIKLAMA:v255, USER_NAME:v30
+IKI_ARCALISM: ALIS_ID:f!, ARAC_ID:f, TARIH:dt, SATICI_CARI:v11, SATICI_ADI:v60, SATICI_TCNO:v11, ALIS_FYT:f=0, ODEME_SEKLI:c1, ACIKLAMA:v255, USER_NAME:v30
+IKI_NOTER: NOTER_KOD:v11!, NOTER_ADI:v65, IL:v20, ILCE:v20
+IKI_NOTER_DETAY: DETAY_ID:f!, NOTER_KOD:v11, TARIH:dt, YEVMIYE_NO:v15, ISLEM_TIP:c1, PLAKA:v12, MASRAF:f=0, ACIKLAMA:v100
+IKI_CEZA: CEZA_ID:f!, PLAKA:v12, CEZA_TRH:dt, TEBLIG_TRH:dt, MAKBUZ_NO:v20, TUTAR:f=0, ACIKLAMA:v100
+IKI_ARAC_HRK: HRK_ID:f!, ARAC_ID:f, TARIH:dt, HRK_TIP:c1, BELGE_ID:f, TUTAR:f=0, ACIKLAMA:v100
+"""
+
+IKI_EL_MODULE = """
+IKI_MARKA: MARKA_KOD:v20!, MARKA_ADI:v40
+IKI_MODEL: MODEL_KOD:v15!, MARKA_KOD:v20, MODEL_ADI:v50, KASA_TIP:v15, YAKIT:c1
+IKI_RENK: RENK_KOD:v11!, RENK_ADI:v36
+IKI_KASKO: KASKO_KODU:v15!, YIL:si!, MARKA:v20, MODEL_ADI:v50, DEGER:f
+IKI_HRKTIP: HRK_TIP:c1!, ADI:v30
+IKI_EVRAKTIP: EVRAK_TIP:v11!, ADI:v40, ZORUNLU:c1=H
+IKI_EVRAK: EVRAK_ID:i+, ARAC_ID:f, EVRAK_TIP:v11, TESLIM_TRH:dt, ACIKLAMA:v100, RESIM:img
+IKI_TAKAS: TAKAS_ID:i+, ARAC_ID:f, ASATIS_NO:f, CARI_KOD:v11, DEGER:f=0, TARIH:dt
+IKI_KAPORA: KAPORA_ID:i+, ARAC_ID:f, CARI_KOD:v11, TARIH:dt, TUTAR:f=0, IADE:c1=H, ACIKLAMA:v100
+IKI_ODEME: SATIS_ID:f!, SIRA:si!, VADE_TRH:dt, ODEME_TIP:c1, TUTAR:f=0, ODENDI:c1=H
+IKI_REZERV: REZ_ID:i+, ARAC_ID:f, CARI_KOD:v11, PER_KOD:v11, BAS_TRH:dt, BIT_TRH:dt, DURUM:c1=A
+"""
+
+QIKIEL = IKI_EL + IKI_EL_STEP700 + IKI_EL_MODULE
+
 QPROCZZ = IKI_EL + """
 MODULOG: NETADDR:c24!, NETPROT:c24!, MODULNAME:c24!, LOGINTIME:dt, USERNAME:v32, MODULVER:v24, LOG_TYPE:ti, LOG_DETAIL:v255
 FISG: FIS_NO:f!, TARIH:dt, CARI_KOD:v11, BELGE_NO:v15, BELGE_TRH:dt, ACIKLAMA:v100, DOVIZ_KODU:v5, KUR:f, TOPLAM:f=0, KDV_TOPLAM:f=0, GENEL_TOPLAM:f=0, MUH_AKTAR:c1=H, USER_NAME:v30
@@ -158,6 +185,13 @@ NEWFISAYR: FIS_TIP:c1!, AY:ti!, YENINO:f=1
 # Fixed rows: table -> (columns, key columns, rows); each row is inserted
 # when its key is missing.
 ROWS = {
+    "IKI_HRKTIP": (["HRK_TIP", "ADI"], ["HRK_TIP"], [
+        ("A", "Alış"), ("S", "Satış"), ("M", "Masraf"), ("T", "Transfer"), ("E", "Ekspertiz"),
+    ]),
+    "IKI_EVRAKTIP": (["EVRAK_TIP", "ADI", "ZORUNLU"], ["EVRAK_TIP"], [
+        ("RUHSAT", "Araç Ruhsatı", "E"), ("NOTERSAT", "Noter Satış Senedi", "E"), ("VEKALET", "Vekaletname", "H"),
+        ("KIMLIK", "Kimlik Fotokopisi", "E"), ("EKSPERTIZ", "Ekspertiz Raporu", "H"), ("MUAYENE", "Muayene Belgesi", "H"),
+    ]),
     "MOD2MOD": (["EMODEL", "YMODEL"], ["EMODEL"], [
         ("BR100", "BR100A"), ("BR110", "BR110A"), ("BR120", "BR120A"), ("BR200", "BR210"),
         ("BR210S", "BR210"), ("BR300", "BR310"), ("BR400D", "BR410D"), ("BR400B", "BR410B"),
@@ -183,6 +217,7 @@ INDEXES = {
     "IKI_AALIS": [("IX_IKI_AALIS_ARAC", ["ARAC_ID"], False)],
     "IKI_SATIS": [("IX_IKI_SATIS_ARAC", ["ARAC_ID"], False)],
     "IKI_MASRAF": [("IX_IKI_MASRAF_ARAC", ["ARAC_ID"], False)],
+    "IKI_ARAC_HRK": [("IX_IKI_ARAC_HRK", ["ARAC_ID", "TARIH"], False)],
     "POLICE": [("IX_POLICE_BIT", ["BIT_TRH"], False)],
     "STOKREZ": [("IX_STOKREZ", ["STOK_KOD_NO", "DURUM"], False)],
     "POSHRK": [("IX_POSHRK", ["POS_KOD", "TARIH"], False)],
