@@ -1,7 +1,7 @@
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SATIS_FATURA]') and OBJECTPROPERTY(id, N'IsView') = 1)
+-- Written by generate_update_scripts.py from source/; change it there.
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EF_SATIS_FATURA]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EF_SATIS_FATURA]
 GO
-
 -- Parts sales invoices with what the electronic invoice needs of the buyer.
 CREATE VIEW V_EF_SATIS_FATURA
 AS
@@ -13,8 +13,7 @@ FROM SATIS s
 LEFT JOIN CARI c ON c.CARI_KOD = s.CARI_KOD
 LEFT JOIN EF_GIDEN g ON g.BELGE_TIP = 'S' AND g.BELGE_NO = s.SATIS_NO
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SATIS_KALEM]') and OBJECTPROPERTY(id, N'IsView') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EF_SATIS_KALEM]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EF_SATIS_KALEM]
 GO
 
@@ -25,8 +24,7 @@ SELECT a.SATIS_NO AS BELGE_NO, a.SIRA_NO, a.STOK_KODU, ISNULL(a.STOK_ADI, k.STOK
 FROM SATISAYR a
 LEFT JOIN STOK k ON k.STOK_KOD_NO = a.STOK_KODU
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SERVIS_FATURA]') and OBJECTPROPERTY(id, N'IsView') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EF_SERVIS_FATURA]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EF_SERVIS_FATURA]
 GO
 
@@ -40,8 +38,7 @@ FROM SERFAT f
 LEFT JOIN CARI c ON c.CARI_KOD = f.CARI_KOD
 LEFT JOIN EF_GIDEN g ON g.BELGE_TIP = 'F' AND g.BELGE_NO = f.FATURA_NO
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SERVIS_KALEM]') and OBJECTPROPERTY(id, N'IsView') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EF_SERVIS_KALEM]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EF_SERVIS_KALEM]
 GO
 
@@ -50,8 +47,7 @@ AS
 SELECT d.FATURA_NO AS BELGE_NO, d.SIRA_NO, ISNULL(d.STOK_KOD_NO, d.PI_KOD) AS KOD, d.ACIKLAMA, d.MIKTAR, d.FIYAT, d.TUTAR
 FROM SERFATDT d
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_GIDEN]') and OBJECTPROPERTY(id, N'IsView') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EF_GIDEN]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EF_GIDEN]
 GO
 
@@ -65,8 +61,7 @@ SELECT g.ETTN, g.BELGE_TIP, g.BELGE_NO, g.FATURA_NO, g.TARIH, g.CARI_KOD, c.FIRM
 FROM EF_GIDEN g
 LEFT JOIN CARI c ON c.CARI_KOD = g.CARI_KOD
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_GELEN]') and OBJECTPROPERTY(id, N'IsView') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EF_GELEN]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EF_GELEN]
 GO
 
@@ -78,8 +73,7 @@ SELECT e.ETTN, e.FATURA_NO, e.TARIH, e.GONDEREN_VKN, e.GONDEREN_UNVAN, e.TUTAR, 
 FROM EF_GELEN e
 LEFT JOIN ALIS a ON a.ALIS_NO = e.ALIS_NO
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_IRSALIYE]') and OBJECTPROPERTY(id, N'IsView') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EF_IRSALIYE]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EF_IRSALIYE]
 GO
 
@@ -90,8 +84,7 @@ SELECT i.ETTN, i.BELGE_NO, i.IRSALIYE_NO, i.TARIH, i.SEVK_TRH, i.CARI_KOD, c.FIR
 FROM EF_IRSALIYE i
 LEFT JOIN CARI c ON c.CARI_KOD = i.CARI_KOD
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EDEFTER_YEVMIYE]') and OBJECTPROPERTY(id, N'IsView') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EDEFTER_YEVMIYE]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EDEFTER_YEVMIYE]
 GO
 
@@ -104,8 +97,7 @@ FROM FIS f
 INNER JOIN FISAYR a ON a.FIS_NO = f.FIS_NO AND a.FIS_TIP = f.FIS_TIP
 LEFT JOIN HSPLAN h ON h.HKOD = a.HSPKODU
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EDEFTER_KEBIR]') and OBJECTPROPERTY(id, N'IsView') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_EDEFTER_KEBIR]') and OBJECTPROPERTY(id, N'IsView') = 1)
 drop view [dbo].[V_EDEFTER_KEBIR]
 GO
 
@@ -118,8 +110,7 @@ FROM FIS f
 INNER JOIN FISAYR a ON a.FIS_NO = f.FIS_NO AND a.FIS_TIP = f.FIS_TIP
 GROUP BY YEAR(f.TARIH), MONTH(f.TARIH), LEFT(a.HSPKODU, 3)
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GET_PARAMS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_GET_PARAMS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_GET_PARAMS]
 GO
 
@@ -127,8 +118,7 @@ CREATE PROCEDURE SP_EF_GET_PARAMS
 AS
 SELECT * FROM EF_PARAMS WHERE ID = 1
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_SET_PARAMS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_SET_PARAMS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_SET_PARAMS]
 GO
 
@@ -149,8 +139,7 @@ UPDATE EF_PARAMS SET AKTIF = @AKTIF, ENTEGRATOR = @ENTEGRATOR, SERVIS_URL = @SER
        SIFRE = @SIFRE, VKN = @VKN, GB_ETIKET = @GB_ETIKET, PK_ETIKET = @PK_ETIKET, UPD_DATE = GETDATE()
 WHERE ID = 1
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_INS_LOG]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_INS_LOG]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_INS_LOG]
 GO
 
@@ -167,8 +156,7 @@ SET NOCOUNT ON
 INSERT INTO EF_LOG (ISLEM, BELGE_TIP, BELGE_NO, ETTN, DURUM_KOD, MESAJ, USER_NAME)
 VALUES (@ISLEM, @BELGE_TIP, @BELGE_NO, @ETTN, @DURUM_KOD, @MESAJ, @USER)
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_NEW_NO]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_NEW_NO]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_NEW_NO]
 GO
 
@@ -190,8 +178,7 @@ SELECT @SIRA = SON_NO FROM EF_SERI WHERE SERI = @SERI AND YIL = @YIL
 COMMIT TRAN
 SET @NO = @SERI + CAST(@YIL AS VARCHAR(4)) + RIGHT('000000000' + CAST(@SIRA AS VARCHAR(9)), 9)
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GIDEN_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_GIDEN_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_GIDEN_EKLE]
 GO
 
@@ -237,8 +224,7 @@ IF @BELGE_TIP = 'S'
 EXEC SP_EF_INS_LOG 'HAZIRLA', @BELGE_TIP, @BELGE_NO, @ETTN, 0, @NO, @USER
 SELECT @NO AS FATURA_NO
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GIDEN_DURUM]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_GIDEN_DURUM]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_GIDEN_DURUM]
 GO
 
@@ -256,8 +242,7 @@ UPDATE EF_GIDEN SET DURUM = @DURUM, DURUM_ACIKLAMA = @ACIKLAMA,
 WHERE ETTN = @ETTN
 EXEC SP_EF_INS_LOG 'DURUM', NULL, NULL, @ETTN, @DURUM, @ACIKLAMA, @USER
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GELEN_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_GELEN_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_GELEN_EKLE]
 GO
 
@@ -277,8 +262,7 @@ IF NOT EXISTS (SELECT * FROM EF_GELEN WHERE ETTN = @ETTN)
   INSERT INTO EF_GELEN (ETTN, FATURA_NO, TARIH, GONDEREN_VKN, GONDEREN_UNVAN, FATURA_TIP, TUTAR, KDV_TUTARI, DOVIZ_KODU)
   VALUES (@ETTN, @FATURA_NO, @TARIH, @VKN, @UNVAN, @FATURA_TIP, @TUTAR, @KDV, @DOVIZ)
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GELEN_ESLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_GELEN_ESLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_GELEN_ESLE]
 GO
 
@@ -293,8 +277,7 @@ UPDATE a SET FATURA_NO = e.FATURA_NO
 FROM ALIS a INNER JOIN EF_GELEN e ON e.ALIS_NO = a.ALIS_NO
 WHERE e.ETTN = @ETTN AND a.FATURA_NO IS NULL
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_MUKELLEF_KONTROL]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_MUKELLEF_KONTROL]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_MUKELLEF_KONTROL]
 GO
 
@@ -303,8 +286,7 @@ CREATE PROCEDURE SP_EF_MUKELLEF_KONTROL
 AS
 SELECT VKN, ETIKET, UNVAN, TIP, KAYIT_TRH FROM EF_MUKELLEF WHERE VKN = @VKN ORDER BY ETIKET
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_MUKELLEF_KAYDET]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_MUKELLEF_KAYDET]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_MUKELLEF_KAYDET]
 GO
 
@@ -322,8 +304,7 @@ IF @@ROWCOUNT = 0
   INSERT INTO EF_MUKELLEF (VKN, ETIKET, UNVAN, TIP, KAYIT_TRH, UPD_DATE)
   VALUES (@VKN, @ETIKET, @UNVAN, @TIP, @KAYIT_TRH, GETDATE())
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_BELGE_KAYDET]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_BELGE_KAYDET]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_BELGE_KAYDET]
 GO
 
@@ -337,8 +318,7 @@ SET NOCOUNT ON
 DELETE FROM EF_BELGE WHERE ETTN = @ETTN AND DOSYA_TIP = @DOSYA_TIP
 INSERT INTO EF_BELGE (ETTN, DOSYA_TIP, ICERIK) VALUES (@ETTN, @DOSYA_TIP, @ICERIK)
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_BEKLEYENLER]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EF_BEKLEYENLER]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EF_BEKLEYENLER]
 GO
 
@@ -348,8 +328,7 @@ AS
 SELECT ETTN, BELGE_TIP, BELGE_NO, FATURA_NO, TARIH, CARI_KOD, DURUM FROM EF_GIDEN
 WHERE DURUM IN (0, 1) ORDER BY TARIH, FATURA_NO
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EDEFTER_YEVMIYE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[SP_EDEFTER_YEVMIYE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
 drop procedure [dbo].[SP_EDEFTER_YEVMIYE]
 GO
 
@@ -362,11 +341,9 @@ SELECT * FROM V_EDEFTER_YEVMIYE
 WHERE TARIH >= @BAS AND TARIH < DATEADD(day, 1, @BIT)
 ORDER BY YEVMIYE_NO, FIS_NO, SIRA_NO
 GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[FN_GET_KDVTEVORAN]') and xtype in (N'FN', N'IF', N'TF'))
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[FN_GET_KDVTEVORAN]') and xtype in (N'FN', N'IF', N'TF'))
 drop function [dbo].[FN_GET_KDVTEVORAN]
 GO
-
 -- VAT withholding share of a rate written in tenths: '9/10' gives 0.9, '5' 0.5;
 -- NULL, empty or unreadable text gives 0.
 CREATE FUNCTION FN_GET_KDVTEVORAN (@ORAN VARCHAR(10))
@@ -390,4 +367,3 @@ BEGIN
     RETURN 0
   RETURN CAST(@PAY AS FLOAT) / CAST(@PAYDA AS FLOAT)
 END
-GO

@@ -10,8 +10,6 @@ of T into CLOG_T.
 QInsertUpdateDate.sql (one batch) and QLogUserDate.sql (GO batches): the
 insert and update date and user columns of the stamped tables.
 QSaseDesen2.sql: SASE2MOD and SASE2YIL recreated with the creation rows.
-QEFatura_VP.sql: source/QEFatura_VP.sql.in followed by FN_GET_KDVTEVORAN
-(source/FN_GET_KDVTEVORAN.sql), dropped and created again.
 OUT_DIR defaults to this script's folder.
 """
 import os
@@ -124,18 +122,6 @@ def sase_patterns():
     return text + "GO\n"
 
 
-def source(name):
-    with open(os.path.join(HERE, "source", name), encoding="utf-8") as f:
-        return f.read()
-
-
-def invoice_views():
-    return (source("QEFatura_VP.sql.in") +
-            "if exists (select * from sysobjects where id = object_id(N'[dbo].[FN_GET_KDVTEVORAN]') "
-            "and xtype in (N'FN', N'IF', N'TF'))\ndrop function [dbo].[FN_GET_KDVTEVORAN]\nGO\n\n" +
-            source("FN_GET_KDVTEVORAN.sql") + "GO\n")
-
-
 def write(out_dir, name, text):
     with open(os.path.join(out_dir, name + ".sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
@@ -157,7 +143,6 @@ def main():
     write(out_dir, "QInsertUpdateDate", stamp_columns(""))
     write(out_dir, "QLogUserDate", stamp_columns("GO\n") + "GO\n")
     write(out_dir, "QSaseDesen2", sase_patterns())
-    write(out_dir, "QEFatura_VP", invoice_views())
 
 
 if __name__ == "__main__":

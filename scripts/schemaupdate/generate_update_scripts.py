@@ -36,12 +36,26 @@ SCRIPTS = {
     "QMuhscript": (tables.QMUHSCRIPT, False, "U=2 P=2"),
     "QIkiEl": (tables.QIKIEL, False, "U=28"),
     "QIkiElSP": ("", False, "P=9 TR=6"),
+    "QEFatura_VP": ("", False, "V=9 P=13 FN=1"),
 }
 
 HEADER = "-- Written by generate_update_scripts.py from source/; change it there.\n"
 
 # Further lines of a script's object list: GUNCEL markers, added columns.
 OBJECT_LINES = {
+    "QEFatura_VP": ["NEEDS QEFatura_Tables",
+                    "# the VAT withholding share; numbers of a series by year; an invoice of a buyer that is no",
+                    "# registered user takes the archive series",
+                    "CHECK 1 EF_PARAMS WHERE dbo.FN_GET_KDVTEVORAN('9/10') = 0.9",
+                    "BEFORE INSERT INTO CARI (CARI_KOD, FIRMA_ADI, VERGI_NO) VALUES ('EF-1', 'ALICI', '1234567890')",
+                    "BEFORE INSERT INTO SATIS (SATIS_NO, TARIH, CARI_KOD, NET_TUTAR, KDV_TUTARI) VALUES (9301, '20240302', 'EF-1', 118, 18)",
+                    "AFTER DECLARE @n varchar(16) EXEC SP_EF_NEW_NO 'EFT', '20240301', @n OUTPUT EXEC SP_EF_NEW_NO 'EFT', '20240301', @n OUTPUT",
+                    "AFTER EXEC SP_EF_GIDEN_EKLE 'ETTN-9301', 'S', 9301, 'SATIS', 'TEST'",
+                    "AFTER EXEC SP_EF_GIDEN_DURUM 'ETTN-9301', 2, 'KABUL', 'TEST'",
+                    "CHECK 1 EF_SERI WHERE SERI = 'EFT' AND YIL = 2024 AND SON_NO = 2",
+                    "CHECK 1 SATIS WHERE SATIS_NO = 9301 AND FATURA_NO = 'EAR2024000000001'",
+                    "CHECK 1 V_EF_GIDEN WHERE ETTN = 'ETTN-9301' AND DURUM = 2 AND SENARYO = 'EARSIVFATURA' AND YANIT_TRH IS NOT NULL",
+                    "CHECK 2 EF_LOG WHERE ETTN = 'ETTN-9301'"],
     "QIkiElSP": ["NEEDS QIkiEl",
                  "# a purchase puts the vehicle in stock, a sale takes it out; each is a movement,",
                  "# an expense that adds to the cost goes into the purchase",

@@ -1,7 +1,3 @@
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SATIS_FATURA]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EF_SATIS_FATURA]
-GO
-
 -- Parts sales invoices with what the electronic invoice needs of the buyer.
 CREATE VIEW V_EF_SATIS_FATURA
 AS
@@ -14,20 +10,12 @@ LEFT JOIN CARI c ON c.CARI_KOD = s.CARI_KOD
 LEFT JOIN EF_GIDEN g ON g.BELGE_TIP = 'S' AND g.BELGE_NO = s.SATIS_NO
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SATIS_KALEM]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EF_SATIS_KALEM]
-GO
-
 CREATE VIEW V_EF_SATIS_KALEM
 AS
 SELECT a.SATIS_NO AS BELGE_NO, a.SIRA_NO, a.STOK_KODU, ISNULL(a.STOK_ADI, k.STOK_ADI_TR) AS STOK_ADI, k.BIRIM,
        a.MIKTAR, a.BIRIM_FYT, a.KDV_ORAN, a.TUTAR, a.TUTAR * ISNULL(a.KDV_ORAN, 0) / 100 AS KDV_TUTARI
 FROM SATISAYR a
 LEFT JOIN STOK k ON k.STOK_KOD_NO = a.STOK_KODU
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SERVIS_FATURA]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EF_SERVIS_FATURA]
 GO
 
 -- Service invoices with the buyer.
@@ -41,18 +29,10 @@ LEFT JOIN CARI c ON c.CARI_KOD = f.CARI_KOD
 LEFT JOIN EF_GIDEN g ON g.BELGE_TIP = 'F' AND g.BELGE_NO = f.FATURA_NO
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_SERVIS_KALEM]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EF_SERVIS_KALEM]
-GO
-
 CREATE VIEW V_EF_SERVIS_KALEM
 AS
 SELECT d.FATURA_NO AS BELGE_NO, d.SIRA_NO, ISNULL(d.STOK_KOD_NO, d.PI_KOD) AS KOD, d.ACIKLAMA, d.MIKTAR, d.FIYAT, d.TUTAR
 FROM SERFATDT d
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_GIDEN]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EF_GIDEN]
 GO
 
 CREATE VIEW V_EF_GIDEN
@@ -66,10 +46,6 @@ FROM EF_GIDEN g
 LEFT JOIN CARI c ON c.CARI_KOD = g.CARI_KOD
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_GELEN]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EF_GELEN]
-GO
-
 -- Incoming invoices and the purchase invoice each is matched with.
 CREATE VIEW V_EF_GELEN
 AS
@@ -79,20 +55,12 @@ FROM EF_GELEN e
 LEFT JOIN ALIS a ON a.ALIS_NO = e.ALIS_NO
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EF_IRSALIYE]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EF_IRSALIYE]
-GO
-
 CREATE VIEW V_EF_IRSALIYE
 AS
 SELECT i.ETTN, i.BELGE_NO, i.IRSALIYE_NO, i.TARIH, i.SEVK_TRH, i.CARI_KOD, c.FIRMA_ADI, c.ADRES1, c.ILI, i.VKN,
        i.PLAKA, i.SOFOR, i.DURUM, i.DURUM_ACIKLAMA
 FROM EF_IRSALIYE i
 LEFT JOIN CARI c ON c.CARI_KOD = i.CARI_KOD
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EDEFTER_YEVMIYE]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EDEFTER_YEVMIYE]
 GO
 
 -- Journal lines of the electronic ledger.
@@ -105,10 +73,6 @@ INNER JOIN FISAYR a ON a.FIS_NO = f.FIS_NO AND a.FIS_TIP = f.FIS_TIP
 LEFT JOIN HSPLAN h ON h.HKOD = a.HSPKODU
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[V_EDEFTER_KEBIR]') and OBJECTPROPERTY(id, N'IsView') = 1)
-drop view [dbo].[V_EDEFTER_KEBIR]
-GO
-
 -- Ledger totals of each main account by month.
 CREATE VIEW V_EDEFTER_KEBIR
 AS
@@ -119,17 +83,9 @@ INNER JOIN FISAYR a ON a.FIS_NO = f.FIS_NO AND a.FIS_TIP = f.FIS_TIP
 GROUP BY YEAR(f.TARIH), MONTH(f.TARIH), LEFT(a.HSPKODU, 3)
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GET_PARAMS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_GET_PARAMS]
-GO
-
 CREATE PROCEDURE SP_EF_GET_PARAMS
 AS
 SELECT * FROM EF_PARAMS WHERE ID = 1
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_SET_PARAMS]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_SET_PARAMS]
 GO
 
 CREATE PROCEDURE SP_EF_SET_PARAMS
@@ -150,10 +106,6 @@ UPDATE EF_PARAMS SET AKTIF = @AKTIF, ENTEGRATOR = @ENTEGRATOR, SERVIS_URL = @SER
 WHERE ID = 1
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_INS_LOG]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_INS_LOG]
-GO
-
 CREATE PROCEDURE SP_EF_INS_LOG
   @ISLEM VARCHAR(30),
   @BELGE_TIP CHAR(1),
@@ -166,10 +118,6 @@ AS
 SET NOCOUNT ON
 INSERT INTO EF_LOG (ISLEM, BELGE_TIP, BELGE_NO, ETTN, DURUM_KOD, MESAJ, USER_NAME)
 VALUES (@ISLEM, @BELGE_TIP, @BELGE_NO, @ETTN, @DURUM_KOD, @MESAJ, @USER)
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_NEW_NO]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_NEW_NO]
 GO
 
 -- Next number of a series in the year of @TARIH: series, year and a
@@ -189,10 +137,6 @@ UPDATE EF_SERI SET SON_NO = SON_NO + 1 WHERE SERI = @SERI AND YIL = @YIL
 SELECT @SIRA = SON_NO FROM EF_SERI WHERE SERI = @SERI AND YIL = @YIL
 COMMIT TRAN
 SET @NO = @SERI + CAST(@YIL AS VARCHAR(4)) + RIGHT('000000000' + CAST(@SIRA AS VARCHAR(9)), 9)
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GIDEN_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_GIDEN_EKLE]
 GO
 
 -- Prepares a parts sales (S) or service (F) invoice for sending: an
@@ -238,10 +182,6 @@ EXEC SP_EF_INS_LOG 'HAZIRLA', @BELGE_TIP, @BELGE_NO, @ETTN, 0, @NO, @USER
 SELECT @NO AS FATURA_NO
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GIDEN_DURUM]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_GIDEN_DURUM]
-GO
-
 -- Status of an outgoing invoice: 1 sent, 2 accepted, 3 refused, 4 failed.
 CREATE PROCEDURE SP_EF_GIDEN_DURUM
   @ETTN VARCHAR(36),
@@ -255,10 +195,6 @@ UPDATE EF_GIDEN SET DURUM = @DURUM, DURUM_ACIKLAMA = @ACIKLAMA,
        YANIT_TRH = CASE WHEN @DURUM > 1 THEN GETDATE() ELSE YANIT_TRH END
 WHERE ETTN = @ETTN
 EXEC SP_EF_INS_LOG 'DURUM', NULL, NULL, @ETTN, @DURUM, @ACIKLAMA, @USER
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GELEN_EKLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_GELEN_EKLE]
 GO
 
 CREATE PROCEDURE SP_EF_GELEN_EKLE
@@ -278,10 +214,6 @@ IF NOT EXISTS (SELECT * FROM EF_GELEN WHERE ETTN = @ETTN)
   VALUES (@ETTN, @FATURA_NO, @TARIH, @VKN, @UNVAN, @FATURA_TIP, @TUTAR, @KDV, @DOVIZ)
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_GELEN_ESLE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_GELEN_ESLE]
-GO
-
 -- Matches an incoming invoice with a purchase invoice, which takes its number.
 CREATE PROCEDURE SP_EF_GELEN_ESLE
   @ETTN VARCHAR(36),
@@ -294,18 +226,10 @@ FROM ALIS a INNER JOIN EF_GELEN e ON e.ALIS_NO = a.ALIS_NO
 WHERE e.ETTN = @ETTN AND a.FATURA_NO IS NULL
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_MUKELLEF_KONTROL]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_MUKELLEF_KONTROL]
-GO
-
 CREATE PROCEDURE SP_EF_MUKELLEF_KONTROL
   @VKN VARCHAR(11)
 AS
 SELECT VKN, ETIKET, UNVAN, TIP, KAYIT_TRH FROM EF_MUKELLEF WHERE VKN = @VKN ORDER BY ETIKET
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_MUKELLEF_KAYDET]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_MUKELLEF_KAYDET]
 GO
 
 CREATE PROCEDURE SP_EF_MUKELLEF_KAYDET
@@ -323,10 +247,6 @@ IF @@ROWCOUNT = 0
   VALUES (@VKN, @ETIKET, @UNVAN, @TIP, @KAYIT_TRH, GETDATE())
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_BELGE_KAYDET]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_BELGE_KAYDET]
-GO
-
 -- Keeps the XML (X) or PDF (P) file of an invoice.
 CREATE PROCEDURE SP_EF_BELGE_KAYDET
   @ETTN VARCHAR(36),
@@ -338,19 +258,11 @@ DELETE FROM EF_BELGE WHERE ETTN = @ETTN AND DOSYA_TIP = @DOSYA_TIP
 INSERT INTO EF_BELGE (ETTN, DOSYA_TIP, ICERIK) VALUES (@ETTN, @DOSYA_TIP, @ICERIK)
 GO
 
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EF_BEKLEYENLER]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EF_BEKLEYENLER]
-GO
-
 -- Outgoing invoices still waiting to be sent or answered.
 CREATE PROCEDURE SP_EF_BEKLEYENLER
 AS
 SELECT ETTN, BELGE_TIP, BELGE_NO, FATURA_NO, TARIH, CARI_KOD, DURUM FROM EF_GIDEN
 WHERE DURUM IN (0, 1) ORDER BY TARIH, FATURA_NO
-GO
-
-if exists (select * from sysobjects where id = object_id(N'[dbo].[SP_EDEFTER_YEVMIYE]') and OBJECTPROPERTY(id, N'IsProcedure') = 1)
-drop procedure [dbo].[SP_EDEFTER_YEVMIYE]
 GO
 
 -- Journal of a period for the electronic ledger, in journal order.
@@ -362,4 +274,4 @@ SELECT * FROM V_EDEFTER_YEVMIYE
 WHERE TARIH >= @BAS AND TARIH < DATEADD(day, 1, @BIT)
 ORDER BY YEVMIYE_NO, FIS_NO, SIRA_NO
 GO
-
+:include FN_GET_KDVTEVORAN
