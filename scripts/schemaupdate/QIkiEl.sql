@@ -155,53 +155,45 @@ GO
 if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[IKI_ASATISM]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
 CREATE TABLE [dbo].[IKI_ASATISM] (
 	[SATIS_ID] [float] NOT NULL ,
-	[ARAC_ID] [float] NULL ,
 	[TARIH] [datetime] NULL ,
-	[ALICI_CARI] [varchar] (11) NULL ,
+	[ARAC_ID] [float] NULL ,
+	[CARI_KOD] [varchar] (11) NULL ,
 	[ALICI_ADI] [varchar] (60) NULL ,
-	[ALICI_TCNO] [varchar] (11) NULL ,
-	[SATIS_FYT] [float] CONSTRAINT [DF_IKI_ASATISM_SATIS_FYT] DEFAULT (0) NULL ,
-	[KAPORA] [float] CONSTRAINT [DF_IKI_ASATISM_KAPORA] DEFAULT (0) NULL ,
-	[ODEME_SEKLI] [char] (1) NULL ,
+	[TUTAR] [float] NULL ,
+	[DOVIZ_KODU] [varchar] (5) NULL ,
 	[ACIKLAMA] [varchar] (255) NULL ,
-	[USER_NAME] [varchar] (30) NULL ,
 	CONSTRAINT [PK_IKI_ASATISM] PRIMARY KEY CLUSTERED ([SATIS_ID])
 ) ON [PRIMARY]
 GO
 if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[IKI_ARCALISM]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
 CREATE TABLE [dbo].[IKI_ARCALISM] (
 	[ALIS_ID] [float] NOT NULL ,
-	[ARAC_ID] [float] NULL ,
 	[TARIH] [datetime] NULL ,
-	[SATICI_CARI] [varchar] (11) NULL ,
+	[ARAC_ID] [float] NULL ,
+	[CARI_KOD] [varchar] (11) NULL ,
 	[SATICI_ADI] [varchar] (60) NULL ,
-	[SATICI_TCNO] [varchar] (11) NULL ,
-	[ALIS_FYT] [float] CONSTRAINT [DF_IKI_ARCALISM_ALIS_FYT] DEFAULT (0) NULL ,
-	[ODEME_SEKLI] [char] (1) NULL ,
+	[TUTAR] [float] NULL ,
+	[DOVIZ_KODU] [varchar] (5) NULL ,
 	[ACIKLAMA] [varchar] (255) NULL ,
-	[USER_NAME] [varchar] (30) NULL ,
 	CONSTRAINT [PK_IKI_ARCALISM] PRIMARY KEY CLUSTERED ([ALIS_ID])
 ) ON [PRIMARY]
 GO
 if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[IKI_NOTER]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
 CREATE TABLE [dbo].[IKI_NOTER] (
-	[NOTER_KOD] [varchar] (11) NOT NULL ,
+	[NOTER_ID] [int] NOT NULL ,
 	[NOTER_ADI] [varchar] (65) NULL ,
-	[IL] [varchar] (20) NULL ,
-	[ILCE] [varchar] (20) NULL ,
-	CONSTRAINT [PK_IKI_NOTER] PRIMARY KEY CLUSTERED ([NOTER_KOD])
+	[CARI_KOD] [varchar] (11) NULL ,
+	CONSTRAINT [PK_IKI_NOTER] PRIMARY KEY CLUSTERED ([NOTER_ID])
 ) ON [PRIMARY]
 GO
 if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[IKI_NOTER_DETAY]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
 CREATE TABLE [dbo].[IKI_NOTER_DETAY] (
 	[DETAY_ID] [float] NOT NULL ,
-	[NOTER_KOD] [varchar] (11) NULL ,
+	[NOTER_ID] [int] NULL ,
 	[TARIH] [datetime] NULL ,
 	[YEVMIYE_NO] [varchar] (15) NULL ,
-	[ISLEM_TIP] [char] (1) NULL ,
-	[PLAKA] [varchar] (12) NULL ,
-	[MASRAF] [float] CONSTRAINT [DF_IKI_NOTER_DETAY_MASRAF] DEFAULT (0) NULL ,
-	[ACIKLAMA] [varchar] (100) NULL ,
+	[TUTAR] [float] NULL ,
+	[ACIKLAMA] [varchar] (255) NULL ,
 	CONSTRAINT [PK_IKI_NOTER_DETAY] PRIMARY KEY CLUSTERED ([DETAY_ID])
 ) ON [PRIMARY]
 GO
@@ -210,22 +202,17 @@ CREATE TABLE [dbo].[IKI_CEZA] (
 	[CEZA_ID] [float] NOT NULL ,
 	[PLAKA] [varchar] (12) NULL ,
 	[CEZA_TRH] [datetime] NULL ,
-	[TEBLIG_TRH] [datetime] NULL ,
-	[MAKBUZ_NO] [varchar] (20) NULL ,
-	[TUTAR] [float] CONSTRAINT [DF_IKI_CEZA_TUTAR] DEFAULT (0) NULL ,
-	[ACIKLAMA] [varchar] (100) NULL ,
+	[TUTAR] [float] NULL ,
+	[ACIKLAMA] [varchar] (255) NULL ,
 	CONSTRAINT [PK_IKI_CEZA] PRIMARY KEY CLUSTERED ([CEZA_ID])
 ) ON [PRIMARY]
 GO
 if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[IKI_ARAC_HRK]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
 CREATE TABLE [dbo].[IKI_ARAC_HRK] (
-	[HRK_ID] [float] NOT NULL ,
+	[HRK_ID] [int] IDENTITY (1, 1) NOT NULL ,
 	[ARAC_ID] [float] NULL ,
 	[TARIH] [datetime] NULL ,
-	[HRK_TIP] [char] (1) NULL ,
-	[BELGE_ID] [float] NULL ,
-	[TUTAR] [float] CONSTRAINT [DF_IKI_ARAC_HRK_TUTAR] DEFAULT (0) NULL ,
-	[ACIKLAMA] [varchar] (100) NULL ,
+	[ACIKLAMA] [varchar] (255) NULL ,
 	CONSTRAINT [PK_IKI_ARAC_HRK] PRIMARY KEY CLUSTERED ([HRK_ID])
 ) ON [PRIMARY]
 GO
@@ -346,9 +333,6 @@ CREATE INDEX [IX_IKI_SATIS_ARAC] ON [dbo].[IKI_SATIS]([ARAC_ID]) ON [PRIMARY]
 GO
 if not exists (select * from dbo.sysindexes where name = N'IX_IKI_MASRAF_ARAC' and id = object_id(N'[dbo].[IKI_MASRAF]'))
 CREATE INDEX [IX_IKI_MASRAF_ARAC] ON [dbo].[IKI_MASRAF]([ARAC_ID]) ON [PRIMARY]
-GO
-if not exists (select * from dbo.sysindexes where name = N'IX_IKI_ARAC_HRK' and id = object_id(N'[dbo].[IKI_ARAC_HRK]'))
-CREATE INDEX [IX_IKI_ARAC_HRK] ON [dbo].[IKI_ARAC_HRK]([ARAC_ID], [TARIH]) ON [PRIMARY]
 GO
 IF NOT EXISTS (SELECT * FROM IKI_HRKTIP WHERE HRK_TIP = 'A')
   INSERT INTO IKI_HRKTIP (HRK_TIP, ADI) VALUES ('A', 'Alış')
