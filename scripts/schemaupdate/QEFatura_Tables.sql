@@ -192,7 +192,8 @@ GO
 
 -- Electronic invoice and waybill numbers have 16 characters: every shorter
 -- character column with such a name is widened, keeping its default and its
--- nullability. Key columns keep their length.
+-- nullability. Key columns, and char columns an index uses, keep their
+-- length (the server cannot widen them in place).
 DECLARE @tablo sysname, @alan sysname, @tip sysname, @bos int, @varsayilan nvarchar(4000), @df sysname, @sql varchar(1000)
 DECLARE EFALAN CURSOR LOCAL FAST_FORWARD FOR
 SELECT o.name, c.name, t.name, c.isnullable, dc.text
@@ -205,6 +206,7 @@ WHERE o.xtype = 'U' AND c.name IN ('FATURA_NO', 'IRSALIYE_NO', 'IRS_NO', 'FAT_NO
   AND NOT EXISTS (SELECT * FROM INFORMATION_SCHEMA.KEY_COLUMN_USAGE k
                   INNER JOIN INFORMATION_SCHEMA.TABLE_CONSTRAINTS tc ON tc.CONSTRAINT_NAME = k.CONSTRAINT_NAME
                   WHERE k.TABLE_NAME = o.name AND k.COLUMN_NAME = c.name AND tc.CONSTRAINT_TYPE = 'PRIMARY KEY')
+  AND (t.name = 'varchar' OR NOT EXISTS (SELECT * FROM sysindexkeys ik WHERE ik.id = o.id AND ik.colid = c.colid))
 ORDER BY o.name
 OPEN EFALAN
 FETCH NEXT FROM EFALAN INTO @tablo, @alan, @tip, @bos, @varsayilan
