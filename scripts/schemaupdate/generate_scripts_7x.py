@@ -10,6 +10,8 @@ of T into CLOG_T.
 QInsertUpdateDate.sql (one batch) and QLogUserDate.sql (GO batches): the
 insert and update date and user columns of the stamped tables.
 QSaseDesen2.sql: SASE2MOD and SASE2YIL recreated with the creation rows.
+Query2016.sql: source/Query2016.sql.in, then the warehouse movement triggers
+as the 5.5 step makes them (steps/TRG_DEPOHRK_*.sql), dropped and created again.
 OUT_DIR defaults to this script's folder.
 """
 import os
@@ -122,6 +124,20 @@ def sase_patterns():
     return text + "GO\n"
 
 
+def read(*path):
+    with open(os.path.join(HERE, *path), encoding="utf-8") as f:
+        return f.read()
+
+
+def movement_triggers():
+    text = read("source", "Query2016.sql.in")
+    for name in ("TRG_DEPOHRK_INSERT", "TRG_DEPOHRK_DELETE"):
+        text += ("if exists (select * from sysobjects where id = object_id(N'[dbo].[%s]') "
+                 "and OBJECTPROPERTY(id, N'IsTrigger') = 1)\ndrop trigger [dbo].[%s]\nGO\n\n%sGO\n\n"
+                 % (name, name, read("steps", name + ".sql")))
+    return text.rstrip("\n") + "\n"
+
+
 def write(out_dir, name, text):
     with open(os.path.join(out_dir, name + ".sql"), "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
@@ -143,6 +159,7 @@ def main():
     write(out_dir, "QInsertUpdateDate", stamp_columns(""))
     write(out_dir, "QLogUserDate", stamp_columns("GO\n") + "GO\n")
     write(out_dir, "QSaseDesen2", sase_patterns())
+    write(out_dir, "Query2016", movement_triggers())
 
 
 if __name__ == "__main__":
