@@ -1,5 +1,6 @@
 // The module log, second-hand vehicle, expense voucher, instalment and cash
 // day objects of QProcZZ at work on a company made by the creation code.
+#include "schemaupdate/update_run.h"
 #include "script_company.h"
 
 namespace navirko::test {
@@ -56,6 +57,27 @@ TEST_F(ProcZZTest, ModuleLogKeepsTheLatestCallPerClientAndModule)
     };
     EXPECT_EQ(since(QStringLiteral("NULL")), (QStringList{"1.0", "8.50", "8.49"}));
     EXPECT_EQ(since(QStringLiteral("'20240105'")), (QStringList{"8.50", "8.49"}));
+}
+
+TEST_F(ProcZZTest, UpdatesAreLoggedAndAnOlderProgramIsStopped)
+{
+    UpdateRun run{engine};
+    ASSERT_TRUE(run.connectRegistry());
+    run.runUpdate(UpdateSteps::Otv, false);
+    const QString module = ActiveEdition().Modules[1];
+    const QString version = EditionTable(2).Version;
+    EXPECT_EQ(company(QStringLiteral("SELECT RTRIM(MODULNAME), MODULVER, LOG_TYPE FROM MODULOG")),
+              (std::vector<QVariantList>{{module, version, 1}}));
+    EXPECT_TRUE(prompter.messages.empty());
+
+    // A later release logged by another client: this program may not update.
+    exec(QStringLiteral("EXEC SP_SET_MODULOG '%1', '%2~', 'yeni'").arg(module, version));
+    prompter.reportLines.clear();
+    run.runUpdate(UpdateSteps::Otv, false);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].kind, Prompter::Kind::Warning);
+    EXPECT_TRUE(prompter.reportLines.isEmpty());
+    EXPECT_EQ(processControl.endRequests, 1);
 }
 
 TEST_F(ProcZZTest, SecondHandVehicleFollowsItsPurchaseAndSale)
