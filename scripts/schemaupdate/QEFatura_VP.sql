@@ -363,7 +363,10 @@ BEGIN
     SET @PAY = LTRIM(RTRIM(LEFT(@TEXT, @SLASH - 1)))
     SET @PAYDA = LTRIM(RTRIM(SUBSTRING(@TEXT, @SLASH + 1, 10)))
   END
-  IF @PAY = '' OR @PAY LIKE '%[^0-9]%' OR @PAYDA = '' OR @PAYDA LIKE '%[^0-9]%' OR CAST(@PAYDA AS INT) = 0
+  IF @PAY = '' OR @PAY LIKE '%[^0-9]%' OR @PAYDA = '' OR @PAYDA LIKE '%[^0-9]%'
+    RETURN 0
+  -- Converted only once known to be digits.
+  IF CAST(@PAYDA AS FLOAT) = 0
     RETURN 0
   RETURN CAST(@PAY AS FLOAT) / CAST(@PAYDA AS FLOAT)
 END
