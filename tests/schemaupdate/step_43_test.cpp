@@ -17,9 +17,11 @@ const QStringList kStepTables = {
 
 class Step43Test : public UpdateSite {
 protected:
-    void SetUp() override
+    void SetUp() override { openCreatedCompany(0); }
+
+    void openCreatedCompany(int serverVersion)
     {
-        SetUpCreatedSite();
+        SetUpCreatedSite(serverVersion);
         ReadServerSettings(engine.ServerName);
         engine.openCompany(kCompany);
     }
@@ -54,6 +56,12 @@ protected:
     UpdateEngine engine{prompter};
 };
 
+// The same on the engine's own server version and on emulated SQL Server 2000.
+class Step43VersionTest : public Step43Test, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { openCreatedCompany(GetParam()); }
+};
+
 // The installation's guard looks at its three tables only, so a bare
 // database shows it.
 class IkiElTest : public UpdateSite {
@@ -63,7 +71,7 @@ protected:
 
 } // namespace
 
-TEST_F(Step43Test, CreatesItsTablesAndASecondRunChangesNothing)
+TEST_P(Step43VersionTest, CreatesItsTablesAndASecondRunChangesNothing)
 {
     for (const QString &table : kStepTables)
         run(kCompany, QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %1").arg(table));
@@ -94,6 +102,8 @@ TEST_F(Step43Test, CreatesItsTablesAndASecondRunChangesNothing)
     EXPECT_EQ(catalogue(), before);
     EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(ServerVersions, Step43VersionTest, testing::Values(0, 8));
 
 TEST_F(Step43Test, AttendanceTableFailuresAreReportedAndTheStepGoesOn)
 {

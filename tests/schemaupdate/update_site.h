@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace navirko::test {
@@ -43,17 +45,26 @@ inline bool CopyFolder(const QString &from, const QString &to)
     return true;
 }
 
-// A site made once per test program by navirko install and company create.
-inline QString CreatedSiteTemplate()
+// A site made once per test program and server version by navirko install
+// and company create; version 0 leaves the engine's own, another makes the
+// data folder first with that version emulated.
+inline QString CreatedSiteTemplate(int serverVersion = 0)
 {
-    static QTemporaryDir folder;
-    static bool made = false;
-    if (!made) {
-        made = true;
+    static std::map<int, std::unique_ptr<QTemporaryDir>> sites;
+    std::unique_ptr<QTemporaryDir> &folder = sites[serverVersion];
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        if (serverVersion != 0) {
+            dataaccess::ConnectionSettings settings = EmbeddedSa(folder->path(), QStringLiteral("master"));
+            settings.newFolderServerVersion = serverVersion;
+            dataaccess::Connection master;
+            master.open(settings);
+            master.close();
+        }
         const QString navirko = QStringLiteral(NAVIRKO_BINARY_DIR "/bin/navirko");
         const QStringList steps[] = {
-            {"install", "--dir", folder.path(), "--server", "embedded", "--user", "sa", "--password", ""},
-            {"company", "--dir", folder.path(), "create", "--name", "FIRMA", "--year", "2024"}};
+            {"install", "--dir", folder->path(), "--server", "embedded", "--user", "sa", "--password", ""},
+            {"company", "--dir", folder->path(), "create", "--name", "FIRMA", "--year", "2024"}};
         for (const QStringList &arguments : steps) {
             QProcess process;
             process.start(navirko, arguments);
@@ -62,7 +73,7 @@ inline QString CreatedSiteTemplate()
                                              << process.readAllStandardError().constData();
         }
     }
-    return folder.path();
+    return folder->path();
 }
 
 class UpdateSite : public ::testing::Test {
@@ -79,10 +90,10 @@ protected:
 
     // The site as `navirko install` and `navirko company create --name FIRMA
     // --year 2024` leave it (kCompany, alias FIRMA2024MS): made once by the
-    // real programs, copied for each test.
-    void SetUpCreatedSite()
+    // real programs, copied for each test; serverVersion as CreatedSiteTemplate.
+    void SetUpCreatedSite(int serverVersion = 0)
     {
-        ASSERT_TRUE(CopyFolder(CreatedSiteTemplate(), site.path()));
+        ASSERT_TRUE(CopyFolder(CreatedSiteTemplate(serverVersion), site.path()));
         enterSite();
     }
 
