@@ -172,4 +172,16 @@ TEST_F(IkiElTest, DoesNothingWhenAnyOfItsTablesExists)
     EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
 }
 
+TEST_F(IkiElTest, InstallsTheModuleWhereNoneOfItsTablesExists)
+{
+    openCompany(engine);
+    engine.DatabaseGuncelleIkiEel();
+    EXPECT_EQ(rows(kCompany, QStringLiteral("SELECT xtype, COUNT(*) FROM sysobjects WHERE xtype IN ('U','P','TR') "
+                                            "GROUP BY xtype ORDER BY xtype")),
+              (std::vector<QVariantList>{{QStringLiteral("P "), 9}, {QStringLiteral("TR"), 6}, {QStringLiteral("U "), 28}}));
+    EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM sysobjects WHERE xtype = 'U' AND name LIKE 'IKI[_]%'")),
+              QStringLiteral("28"));
+    EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
+}
+
 } // namespace navirko::test
