@@ -153,6 +153,7 @@ def change_log_objects():
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else HERE
+    os.makedirs(os.path.join(out_dir, "objects"), exist_ok=True)
     write(out_dir, "QCLog", change_log())
     with open(os.path.join(out_dir, "objects", "QCLog.txt"), "w", encoding="utf-8", newline="\n") as f:
         f.write(change_log_objects() + CHANGE_LOG_CASES)
