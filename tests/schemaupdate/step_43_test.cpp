@@ -62,8 +62,8 @@ protected:
     void SetUp() override { openCreatedCompany(GetParam()); }
 };
 
-// The installation's guard looks at its three tables only, so a bare
-// database shows it.
+// The second-hand vehicle module needs no company table and its guard
+// looks at three tables only, so a bare database shows both.
 class IkiElTest : public UpdateSite {
 protected:
     UpdateEngine engine{prompter};
@@ -156,9 +156,10 @@ TEST_F(Step43Test, OtvDeletesTheDeclarationTemplateOnly)
     EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
 }
 
-TEST_F(IkiElTest, DoesNothingWhenAnyOfItsTablesExists)
+TEST_F(IkiElTest, InstallsOnlyWhereNoneOfItsTablesExists)
 {
     openCompany(engine);
+    const QString objects = QStringLiteral("SELECT COUNT(*) FROM sysobjects WHERE xtype IN ('U','V','P','TR','FN')");
     const char *tables[] = {"IKI_ARAC", "IKI_AALIS", "IKI_SATIS"};
     for (const char *table : tables) {
         SCOPED_TRACE(table);
@@ -166,9 +167,16 @@ TEST_F(IkiElTest, DoesNothingWhenAnyOfItsTablesExists)
             run(kCompany, QStringLiteral("IF OBJECT_ID('%1') IS NOT NULL DROP TABLE %1").arg(QLatin1String(drop)));
         run(kCompany, QStringLiteral("CREATE TABLE %1 (ID int NULL)").arg(QLatin1String(table)));
         engine.DatabaseGuncelleIkiEel();
-        EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM sysobjects WHERE xtype IN ('U','V','P','TR','FN')")),
-                  QStringLiteral("1"));
+        EXPECT_EQ(scalar(kCompany, objects), QStringLiteral("1"));
     }
+
+    run(kCompany, QStringLiteral("DROP TABLE IKI_SATIS"));
+    engine.DatabaseGuncelleIkiEel();
+    for (const char *table : tables)
+        EXPECT_TRUE(engine.isUserTable(QLatin1String(table))) << table;
+    const QString installed = scalar(kCompany, objects);
+    engine.DatabaseGuncelleIkiEel();
+    EXPECT_EQ(scalar(kCompany, objects), installed);
     EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
 }
 
