@@ -1,0 +1,8 @@
+CREATE TABLE [dbo].[CLAIMI] (
+	[CLAIM_NO] [float] NOT NULL ,
+	[SIRA_NO] [smallint] NOT NULL ,
+	[ISCILIK_KOD] [varchar] (15) NULL ,
+	[SURE] [float] NULL ,
+	[TUTAR] [float] NULL ,
+	CONSTRAINT [PK_CLAIMI] PRIMARY KEY CLUSTERED ([CLAIM_NO], [SIRA_NO])
+) ON [PRIMARY]

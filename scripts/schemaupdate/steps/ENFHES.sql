@@ -1,0 +1,6 @@
+CREATE TABLE [dbo].[ENFHES] (
+	[HKOD] [varchar] (30) NOT NULL ,
+	[DUZ_HKOD] [varchar] (30) NULL ,
+	[ENF_TIP] [char] (1) NULL ,
+	CONSTRAINT [PK_ENFHES] PRIMARY KEY CLUSTERED ([HKOD])
+) ON [PRIMARY]

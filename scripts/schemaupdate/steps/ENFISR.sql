@@ -1,0 +1,8 @@
+CREATE TABLE [dbo].[ENFISR] (
+	[ENF_NO] [int] NOT NULL ,
+	[HKOD] [varchar] (30) NOT NULL ,
+	[TUTAR] [float] NULL ,
+	[DUZ_TUTAR] [float] NULL ,
+	[ENF_FARK] [float] NULL ,
+	CONSTRAINT [PK_ENFISR] PRIMARY KEY CLUSTERED ([ENF_NO], [HKOD])
+) ON [PRIMARY]

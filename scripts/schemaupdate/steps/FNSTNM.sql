@@ -1,0 +1,6 @@
+CREATE TABLE [dbo].[FNSTNM] (
+	[FNS_KOD] [varchar] (11) NOT NULL ,
+	[FNS_ADI] [varchar] (40) NULL ,
+	[FNS_TIP] [char] (1) NULL ,
+	CONSTRAINT [PK_FNSTNM] PRIMARY KEY CLUSTERED ([FNS_KOD])
+) ON [PRIMARY]

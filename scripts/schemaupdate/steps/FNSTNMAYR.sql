@@ -1,0 +1,7 @@
+CREATE TABLE [dbo].[FNSTNMAYR] (
+	[FNS_KOD] [varchar] (11) NOT NULL ,
+	[SIRA_NO] [smallint] NOT NULL ,
+	[VADE_AY] [smallint] NULL ,
+	[ORAN] [float] NULL ,
+	CONSTRAINT [PK_FNSTNMAYR] PRIMARY KEY CLUSTERED ([FNS_KOD], [SIRA_NO])
+) ON [PRIMARY]

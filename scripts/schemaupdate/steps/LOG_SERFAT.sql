@@ -1,0 +1,10 @@
+CREATE TABLE [dbo].[LOG_SERFAT] (
+	[LOG_ID] [int] IDENTITY (1, 1) NOT NULL ,
+	[FATURA_NO] [float] NOT NULL ,
+	[TARIH] [datetime] NULL ,
+	[CARI_KOD] [varchar] (11) NULL ,
+	[NET_TUTAR] [float] NULL ,
+	[LOG_STATE] [tinyint] NULL ,
+	[LOG_DATE] [datetime] NULL CONSTRAINT [DF_LOG_SERFAT_LOG_DATE] DEFAULT (getdate()) ,
+	CONSTRAINT [PK_LOG_SERFAT] PRIMARY KEY CLUSTERED ([LOG_ID])
+) ON [PRIMARY]

@@ -1,0 +1,6 @@
+CREATE TABLE [dbo].[MUHDEP] (
+	[DEP_NO] [smallint] NOT NULL ,
+	[DEP_ADI] [varchar] (40) NULL ,
+	[ACIKLAMA] [varchar] (100) NULL ,
+	CONSTRAINT [PK_MUHDEP] PRIMARY KEY CLUSTERED ([DEP_NO])
+) ON [PRIMARY]

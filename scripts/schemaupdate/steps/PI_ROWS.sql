@@ -1,0 +1,3 @@
+DELETE FROM PI
+INSERT INTO PI (PI_KOD, ADI, P, I) VALUES ('P', 'Parça', 1, 0)
+INSERT INTO PI (PI_KOD, ADI, P, I) VALUES ('I', 'İşçilik', 0, 1)

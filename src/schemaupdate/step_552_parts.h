@@ -1,0 +1,28 @@
+#pragma once
+// Blocks of DatabaseGuncelle552 that live in their own files.
+#include <exception>
+
+namespace navirko {
+
+class UpdateEngine;
+
+// Runs f; an error it raises is ignored (the step's tolerant statements).
+template <class F>
+void Tolerant(F f)
+{
+    try {
+        f();
+    } catch (const std::exception &) {
+        // A tolerant statement's error is ignored.
+    }
+}
+
+// The parts, claims and model blocks of editions 3 and 12.
+void Step552Editions3And12(UpdateEngine &engine);
+// Makes ISEAYRIN's key Iseayrin0 unique, or reports the work order lines
+// that share a line number.
+void Step552IseayrinKey(UpdateEngine &engine);
+// Edition 6: warehouse columns of STOK and their movement triggers.
+void Step552Edition6(UpdateEngine &engine);
+
+} // namespace navirko
