@@ -9,8 +9,11 @@ namespace navirko {
 
 int ScriptOk(UpdateEngine &engine, const QString &name)
 {
+    const QString text = UpdateScript(name);
+    if (text.trimmed().isEmpty())
+        return 0; // an empty script selects no row
     dataaccess::Statement query(engine.Database1);
-    query.setText(UpdateScript(name));
+    query.setText(text);
     query.open();
     const int ok = query.next() ? query.value(QStringLiteral("OK")).toInt() : 0;
     query.close();

@@ -40,7 +40,10 @@ bool ExecTolerant(UpdateEngine &engine, const QString &text)
 
 void RunBatchScript(UpdateEngine &engine, const QString &name)
 {
-    ExecPlain(engine, UpdateScript(name));
+    const QString text = UpdateScript(name);
+    // An empty batch does nothing on the server; the driver refuses to send one.
+    if (!text.trimmed().isEmpty())
+        ExecPlain(engine, text);
 }
 
 int RunRunnerScript(UpdateEngine &engine, const QString &name)

@@ -90,6 +90,11 @@ struct YearCase {
     bool originSet;
 };
 
+void PrintTo(const YearCase &c, std::ostream *os)
+{
+    *os << c.year;
+}
+
 class Step552YearTest : public Step552Test, public ::testing::WithParamInterface<YearCase> {};
 
 TEST_P(Step552YearTest, ModelResetAndStockOriginRunOnce)
@@ -104,8 +109,9 @@ TEST_P(Step552YearTest, ModelResetAndStockOriginRunOnce)
     const QString remaining = c.modelsCleared ? QStringLiteral("0") : QStringLiteral("1");
     EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM MODEL")), remaining);
     EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM MODELKOD")), remaining);
-    if (c.modelsCleared)
+    if (c.modelsCleared) {
         EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT ARC_MODEL_KODU FROM MODEL_SIL_BAK")), QStringLiteral("A1"));
+    }
     EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT KAYNAK FROM STOK WHERE STOK_KOD_NO='S1'")),
               c.originSet ? QStringLiteral("D") : QStringLiteral("Y"));
 
