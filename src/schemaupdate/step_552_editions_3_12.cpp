@@ -50,8 +50,10 @@ void Step552Editions3And12(UpdateEngine &engine)
     engine.ColumnRun(step, 17);
     RunRunnerScript(engine, QStringLiteral("QProcKarmo"));
     engine.ColumnRun(step, 18);
-    ExecPlain(engine, QStringLiteral("IF NOT EXISTS (SELECT * FROM sysindexes WHERE id=OBJECT_ID('ARCVRSIP') AND "
-                                     "name='IX_ARCVRSIP') CREATE INDEX IX_ARCVRSIP ON ARCVRSIP (SIP_GRUP)"));
+    // The vehicle order table comes from a tolerant script and may be missing.
+    ExecPlain(engine, QStringLiteral("IF OBJECT_ID('ARCVRSIP') IS NOT NULL AND NOT EXISTS (SELECT * FROM sysindexes "
+                                     "WHERE id=OBJECT_ID('ARCVRSIP') AND name='IX_ARCVRSIP') "
+                                     "CREATE INDEX IX_ARCVRSIP ON ARCVRSIP (SIP_GRUP)"));
     if (IndexRows(engine, QStringLiteral("CLAIMM"), QStringLiteral("IX_CLAIMM")).unique)
         ExecPlain(engine, QStringLiteral("CREATE INDEX IX_CLAIMM ON CLAIMM (CL_ISEMRI) WITH DROP_EXISTING"));
     if (year != QLatin1String("2005"))
