@@ -2,6 +2,7 @@
 #include "foundation/edition.h"
 #include "schemaupdate/update_engine.h"
 #include "schemaupdate/update_run.h"
+#include "support/catalogue_snapshot.h"
 #include "update_site.h"
 
 #include <QRegularExpression>
@@ -41,25 +42,7 @@ protected:
         return lines;
     }
 
-    // Objects, columns with types, indexes with their key counts, and the
-    // row count of every user table.
-    std::vector<QVariantList> schemaAndCounts() const
-    {
-        auto result = rows(kCompany, QStringLiteral(
-            "SELECT o.name, o.xtype, c.name, c.xtype, c.length, c.isnullable FROM sysobjects o "
-            "LEFT JOIN syscolumns c ON c.id = o.id WHERE o.xtype IN ('U','V','P','TR','FN','PK','UQ','D') "
-            "ORDER BY o.name, c.colid"));
-        const auto indexes = rows(kCompany, QStringLiteral(
-            "SELECT OBJECT_NAME(id), name, keycnt FROM sysindexes WHERE indid BETWEEN 1 AND 254 "
-            "AND OBJECTPROPERTY(id,'IsUserTable')=1 ORDER BY 1, 2"));
-        result.insert(result.end(), indexes.begin(), indexes.end());
-        QStringList counts;
-        for (const QVariantList &table : rows(kCompany, QStringLiteral("SELECT name FROM sysobjects WHERE xtype='U' ORDER BY name")))
-            counts << QStringLiteral("SELECT '%1', COUNT(*) FROM [%1]").arg(table[0].toString());
-        const auto counted = rows(kCompany, counts.join(QStringLiteral(" UNION ALL ")));
-        result.insert(result.end(), counted.begin(), counted.end());
-        return result;
-    }
+    CatalogueSnapshot snapshot() const { return SnapshotOf(settingsFor(kCompany)); }
 
     // Key columns and uniqueness of an index, as the catalogue procedure gives them.
     QVariantList indexShape(const QString &table, const QString &index) const
@@ -79,9 +62,10 @@ TEST_F(Step552Test, SecondRunChangesNothing)
     for (int edition : {10, 3, 2, 6, 7}) {
         SCOPED_TRACE(edition);
         update(edition);
-        const auto before = schemaAndCounts();
+        const CatalogueSnapshot before = snapshot();
         EXPECT_EQ(update(edition), QStringList());
-        EXPECT_EQ(schemaAndCounts(), before);
+        const CatalogueSnapshot after = snapshot();
+        EXPECT_TRUE(before == after) << SnapshotDifference(before, after).toStdString();
     }
     EXPECT_EQ(rows(kCompany, QStringLiteral("SELECT PI_KOD, P, I FROM PI ORDER BY PI_KOD")),
               (std::vector<QVariantList>{{QStringLiteral("I"), 0, 1}, {QStringLiteral("P"), 1, 0}}));

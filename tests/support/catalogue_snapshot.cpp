@@ -50,12 +50,13 @@ CatalogueSnapshot SnapshotOf(const dataaccess::ConnectionSettings &settings, con
                                                       "JOIN sysindexkeys k ON k.id = i.id AND k.indid = i.indid "
                                                       "JOIN syscolumns c ON c.id = k.id AND c.colid = k.colid "
                                                       "WHERE OBJECTPROPERTY(i.id, 'IsUserTable') = 1"));
-    for (const QString &table : Lines(settings, QStringLiteral("SELECT name FROM sysobjects WHERE xtype = 'U'"))) {
-        if (skipCounts.contains(table, Qt::CaseInsensitive))
-            continue;
-        snapshot.rowCounts += table + u'|'
-                              + Lines(settings, QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(table)).value(0);
-    }
+    // Every count in one query: a connection per table makes a snapshot slow.
+    QStringList counts;
+    for (const QString &table : Lines(settings, QStringLiteral("SELECT name FROM sysobjects WHERE xtype = 'U'")))
+        if (!skipCounts.contains(table, Qt::CaseInsensitive))
+            counts += QStringLiteral("SELECT '%1', COUNT(*) FROM [%1]").arg(table);
+    if (!counts.isEmpty())
+        snapshot.rowCounts = Lines(settings, counts.join(QStringLiteral(" UNION ALL ")));
     return snapshot;
 }
 
