@@ -28,8 +28,19 @@ protected:
 
 } // namespace
 
-TEST_F(LogTruncationTest, FullUpdateTruncatesTheLogWhenAsked)
+// BACKUP LOG ... WITH TRUNCATE_ONLY exists up to SQL Server 2005: a company
+// created on an emulated 2000.
+class FullUpdateLogTruncationTest : public UpdateSite {
+protected:
+    void SetUp() override { SetUpCreatedSite(8); }
+
+    UpdateEngine engine{prompter};
+    UpdateRun run{engine};
+};
+
+TEST_F(FullUpdateLogTruncationTest, FullUpdateTruncatesTheLogWhenAsked)
 {
+    ASSERT_TRUE(run.connectRegistry());
     engine.Options.cbLogTemizle = true;
     run.runUpdate(UpdateSteps::Full, false);
 

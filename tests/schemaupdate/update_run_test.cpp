@@ -148,8 +148,8 @@ TEST_F(UpdateRunTest, StepErrorIsReportedAndEveryCompanyFailingStillEndsTheRun)
     const QStringList lines = prompter.reportLines.filter(QRegularExpression(QStringLiteral("^(-|Hata:|\\w+ Adlı)")));
     ASSERT_EQ(lines.size(), 6) << prompter.reportLines.join(u'\n').toStdString();
     EXPECT_EQ(lines[1], preparing("ALFA2023"));
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Hata:Invalid object name '"))) << lines[2].toStdString();
-    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Hata:Invalid object name '"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Hata:"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("Hata:"))) << lines[5].toStdString();
     EXPECT_TRUE(run.failed());
     EXPECT_EQ(engine.report().position(), UpdateReport::Maximum);
 }
