@@ -116,6 +116,12 @@ void CompanyAddress(UpdateEngine &engine)
 
 } // namespace
 
+void CreateOrderAndFeatureTables(UpdateEngine &engine)
+{
+    for (const char *table : {"ARCALSIPO", "MODELOZ", "OZELLIK"})
+        CreateTableWhenMissing(engine, QLatin1String(table), QStringLiteral("steps/") + QLatin1String(table));
+}
+
 void UpdateEngine::DatabaseGuncelle552()
 {
     const QString step = QStringLiteral("552");
@@ -187,6 +193,7 @@ void UpdateEngine::DatabaseGuncelle552()
         RunRunnerScript(*this, QStringLiteral("QProcOEM"));
         ColumnRun(step, 30);
         RunBatchScript(*this, QStringLiteral("QSektorUpdate"));
+        CreateOrderAndFeatureTables(*this);
         ColumnRun(step, 31);
         ExecPlain(*this, QStringLiteral("ALTER TABLE ASATIS ALTER COLUMN SAT_TIP CHAR(1)"));
         ColumnRun(step, 32);

@@ -49,6 +49,7 @@ void Step552Editions3And12(UpdateEngine &engine)
                                QStringLiteral("NULL"));
     engine.ColumnRun(step, 17);
     RunRunnerScript(engine, QStringLiteral("QProcKarmo"));
+    CreateOrderAndFeatureTables(engine);
     engine.ColumnRun(step, 18);
     // The vehicle order table comes from a tolerant script and may be missing.
     ExecPlain(engine, QStringLiteral("IF OBJECT_ID('ARCVRSIP') IS NOT NULL AND NOT EXISTS (SELECT * FROM sysindexes "

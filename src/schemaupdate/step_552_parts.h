@@ -17,6 +17,9 @@ void Tolerant(F f)
     }
 }
 
+// Vehicle order payments, model features and their definitions, which
+// the order and feature columns of both dealer-network blocks extend.
+void CreateOrderAndFeatureTables(UpdateEngine &engine);
 // The parts, claims and model blocks of editions 3 and 12.
 void Step552Editions3And12(UpdateEngine &engine);
 // Makes ISEAYRIN's key Iseayrin0 unique, or reports the work order lines

@@ -1,0 +1,8 @@
+CREATE TABLE [dbo].[ARCALSIPO] (
+	[SIP_NO] [float] NOT NULL ,
+	[SIRA_NO] [smallint] NOT NULL ,
+	[ODEME_TIP] [char] (1) NULL ,
+	[TUTAR] [float] NULL ,
+	[DOVIZ_KODU] [varchar] (5) NULL ,
+	CONSTRAINT [PK_ARCALSIPO] PRIMARY KEY CLUSTERED ([SIP_NO], [SIRA_NO])
+) ON [PRIMARY]
