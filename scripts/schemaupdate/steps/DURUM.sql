@@ -1,0 +1,3 @@
+CREATE TABLE [dbo].[DURUM] (
+	[DURUM] [tinyint] NOT NULL
+) ON [PRIMARY]

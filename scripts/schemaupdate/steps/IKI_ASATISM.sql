@@ -1,0 +1,11 @@
+CREATE TABLE [dbo].[IKI_ASATISM] (
+	[SATIS_ID] [float] NOT NULL ,
+	[TARIH] [datetime] NULL ,
+	[ARAC_ID] [float] NULL ,
+	[CARI_KOD] [varchar] (11) NULL ,
+	[ALICI_ADI] [varchar] (60) NULL ,
+	[TUTAR] [float] NULL ,
+	[DOVIZ_KODU] [varchar] (5) NULL ,
+	[ACIKLAMA] [varchar] (255) NULL ,
+	CONSTRAINT [PK_IKI_ASATISM] PRIMARY KEY CLUSTERED ([SATIS_ID])
+) ON [PRIMARY]

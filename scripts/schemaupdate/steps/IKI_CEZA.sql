@@ -1,0 +1,8 @@
+CREATE TABLE [dbo].[IKI_CEZA] (
+	[CEZA_ID] [float] NOT NULL ,
+	[PLAKA] [varchar] (12) NULL ,
+	[CEZA_TRH] [datetime] NULL ,
+	[TUTAR] [float] NULL ,
+	[ACIKLAMA] [varchar] (255) NULL ,
+	CONSTRAINT [PK_IKI_CEZA] PRIMARY KEY CLUSTERED ([CEZA_ID])
+) ON [PRIMARY]

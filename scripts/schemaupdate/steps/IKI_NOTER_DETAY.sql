@@ -1,0 +1,9 @@
+CREATE TABLE [dbo].[IKI_NOTER_DETAY] (
+	[DETAY_ID] [float] NOT NULL ,
+	[NOTER_ID] [int] NULL ,
+	[TARIH] [datetime] NULL ,
+	[YEVMIYE_NO] [varchar] (15) NULL ,
+	[TUTAR] [float] NULL ,
+	[ACIKLAMA] [varchar] (255) NULL ,
+	CONSTRAINT [PK_IKI_NOTER_DETAY] PRIMARY KEY CLUSTERED ([DETAY_ID])
+) ON [PRIMARY]

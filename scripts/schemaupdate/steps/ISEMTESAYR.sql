@@ -1,0 +1,10 @@
+CREATE TABLE [dbo].[ISEMTESAYR] (
+	[TES_NO] [float] NOT NULL ,
+	[SIRA_NO] [smallint] NOT NULL ,
+	[STOK_KOD_NO] [varchar] (25) NULL ,
+	[ACIKLAMA] [varchar] (60) NULL ,
+	[MIKTAR] [float] NULL ,
+	[FIYAT] [float] NULL ,
+	[TUTAR] [float] NULL ,
+	CONSTRAINT [PK_ISEMTESAYR] PRIMARY KEY CLUSTERED ([TES_NO], [SIRA_NO])
+) ON [PRIMARY]

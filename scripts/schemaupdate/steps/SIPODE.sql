@@ -1,0 +1,6 @@
+CREATE TABLE [dbo].[SIPODE] (
+	[ODE_KOD] [varchar] (5) NOT NULL ,
+	[ODE_ADI] [varchar] (30) NULL ,
+	[VADE_GUN] [smallint] NULL ,
+	CONSTRAINT [PK_SIPODE] PRIMARY KEY CLUSTERED ([ODE_KOD])
+) ON [PRIMARY]

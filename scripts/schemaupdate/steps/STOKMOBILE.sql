@@ -1,0 +1,8 @@
+CREATE TABLE [dbo].[STOKMOBILE] (
+	[STOK_KOD_NO] [varchar] (25) NOT NULL ,
+	[STOK_ADI] [varchar] (60) NULL ,
+	[MIKTAR] [float] NULL ,
+	[FIYAT] [float] NULL ,
+	[GUNCEL_TRH] [datetime] NULL ,
+	CONSTRAINT [PK_STOKMOBILE] PRIMARY KEY CLUSTERED ([STOK_KOD_NO])
+) ON [PRIMARY]

@@ -1,0 +1,8 @@
+CREATE TABLE [dbo].[STOKPKT] (
+	[PAKET_KOD] [varchar] (25) NOT NULL ,
+	[STOK_KOD_NO] [varchar] (25) NOT NULL ,
+	[MIKTAR] [float] NULL ,
+	[FIYAT] [float] NULL ,
+	[ACIKLAMA] [varchar] (60) NULL ,
+	CONSTRAINT [PK_STOKPKT] PRIMARY KEY CLUSTERED ([PAKET_KOD], [STOK_KOD_NO])
+) ON [PRIMARY]

@@ -1,0 +1,5 @@
+CREATE TABLE [dbo].[ULKE] (
+	[ULKE] [varchar] (40) NOT NULL ,
+	[TEL_KOD] [varchar] (4) NULL
+) ON [PRIMARY]
+CREATE INDEX [ULKE0] ON [dbo].[ULKE]([ULKE]) ON [PRIMARY]

@@ -1,0 +1,8 @@
+CREATE TABLE [dbo].[YENIISLEMLER] (
+	[IENO] [varchar] (7) NOT NULL ,
+	[STOK_KOD] [varchar] (18) NOT NULL ,
+	[ISLEM_KOD] [varchar] (11) NULL ,
+	[MIKTAR] [float] NULL ,
+	[ACIKLAMA] [varchar] (60) NULL ,
+	CONSTRAINT [PK_YENIISLEMLER] PRIMARY KEY CLUSTERED ([IENO], [STOK_KOD])
+) ON [PRIMARY]
