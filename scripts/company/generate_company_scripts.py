@@ -211,8 +211,11 @@ def data_scripts(data_dir, out_dir):
           inserts("SATMAL", ["NUMARA", "BAS", "ADI", "DURUM", "KEBIR1", "NUM1", "NUM2", "NUM3", "NUM4"], rows.SATMAL)
           + "\n" + inserts("SAYFA", ["SAYFA_NO", "FONT_ADI", "FONT_BOY", "KAGIT"], rows.SAYFA))
     currencies = [(c["code"], c["name_tr"]) for c in read_csv(data_dir, "currencies.csv")]
-    rights_columns = ["LOGIN_NAME", "USER_NAME", "USER_PASS", "SUPERVIZOR"] + tables.RIGHT_COLUMNS + tables.DIGER_COLUMNS[:10]
-    rights_text = inserts("RIGHTS", rights_columns, rows.rights(tables.RIGHT_COLUMNS))
+    # The default users are written after the version steps, which rename DIAL_UP in
+    # the multi-warehouse editions; that right is left unset.
+    granted = [c for c in tables.RIGHT_COLUMNS if c != "DIAL_UP"]
+    rights_columns = ["LOGIN_NAME", "USER_NAME", "USER_PASS", "SUPERVIZOR"] + granted + tables.DIGER_COLUMNS[:10]
+    rights_text = inserts("RIGHTS", rights_columns, rows.rights(granted))
     # The ADMIN password is a parameter, filled from the program's settings.
     rights_text = rights_text.replace("'" + rows.ADMIN_PASSWORD_MARK + "'", ":ADMIN_PASS")
     write(out_dir, "QDolu3",
