@@ -72,7 +72,9 @@ void UpdateEngine::DatabaseGuncelle700()
     ColumnRun(QStringLiteral("700"), 2);
     PreviousPeriodView(engine);
 
+    RunBatchScript(engine, QStringLiteral("steps/ODEPLAN_KEY_OFF"));
     ColumnRun(QStringLiteral("700"), 3);
+    RunBatchScript(engine, QStringLiteral("steps/ODEPLAN_KEY_ON"));
     RunRunnerScript(engine, QStringLiteral("QProcNewZZ"));
 
     if (CompanyYear(engine) >= QStringLiteral("2008"))
