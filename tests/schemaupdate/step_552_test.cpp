@@ -71,8 +71,9 @@ TEST_F(Step552Test, SecondRunChangesNothing)
               (std::vector<QVariantList>{{QStringLiteral("I"), 0, 1}, {QStringLiteral("P"), 1, 0}}));
     EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM GT WHERE TG + TM = 1")), QStringLiteral("4"));
     EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM FYTEND")), QStringLiteral("4"));
-    EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT DOVIZ_ADI FROM DOVIZ WHERE DOVIZ_KODU='YTL'")),
-              QStringLiteral("Yeni Türk Lirası"));
+    // The YTL row is inserted and, the company's year being after 2008, called TL by 552_1.
+    EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM DOVIZ WHERE DOVIZ_KODU='YTL'")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM DOVIZ WHERE DOVIZ_KODU='TL'")), QStringLiteral("1"));
 }
 
 // Marker 1 (model reset) waits for a year other than 2005, marker 7 (stock
