@@ -177,6 +177,35 @@ struct Case final : Expr {
     QString toString() const override;
 };
 
+struct OrderItem {
+    ExprPtr expr;
+    bool descending = false;
+    QString toString() const;
+};
+
+// The frame of a window: ROWS or RANGE, BETWEEN start AND end or start alone.
+struct WindowFrame {
+    enum class Unit { Rows, Range };
+    struct Bound {
+        enum class Kind { UnboundedPreceding, Preceding, CurrentRow, Following, UnboundedFollowing };
+        Kind kind = Kind::CurrentRow;
+        ExprPtr offset; // n PRECEDING / n FOLLOWING
+        QString toString() const;
+    };
+    Unit unit = Unit::Rows;
+    Bound start;
+    std::optional<Bound> end; // absent without BETWEEN
+    QString toString() const;
+};
+
+// OVER ([PARTITION BY ...] [ORDER BY ...] [frame]) of a window function.
+struct WindowSpec {
+    ExprList partitionBy;
+    std::vector<OrderItem> orderBy;
+    std::optional<WindowFrame> frame;
+    QString toString() const;
+};
+
 struct FunctionCall final : Expr {
     static constexpr ExprKind kKind = ExprKind::Function;
     FunctionCall() : Expr(kKind) {}
@@ -184,6 +213,7 @@ struct FunctionCall final : Expr {
     bool distinct = false; // COUNT(DISTINCT x)
     ExprList arguments;    // COUNT(*) has one Star argument
     bool noParentheses = false; // CURRENT_TIMESTAMP, USER, SYSTEM_USER ...
+    std::shared_ptr<WindowSpec> over; // null without OVER
     QString toString() const override;
 };
 
@@ -192,6 +222,7 @@ struct Cast final : Expr {
     Cast() : Expr(kKind) {}
     ExprPtr value;
     TypeSpec type;
+    bool attempt = false; // TRY_CAST: NULL when the value does not convert
     QString toString() const override;
 };
 
@@ -201,6 +232,7 @@ struct Convert final : Expr {
     TypeSpec type;
     ExprPtr value;
     ExprPtr style; // null when absent
+    bool attempt = false; // TRY_CONVERT: NULL when the value does not convert
     QString toString() const override;
 };
 

@@ -111,17 +111,54 @@ QString FunctionCall::toString() const
     text += QLatin1Char('(');
     if (distinct)
         text += QLatin1String("DISTINCT ");
-    return text + exprList(arguments) + QLatin1Char(')');
+    text += exprList(arguments) + QLatin1Char(')');
+    return over ? text + QLatin1String(" OVER (") + over->toString() + QLatin1Char(')') : text;
+}
+
+QString WindowFrame::Bound::toString() const
+{
+    switch (kind) {
+    case Kind::UnboundedPreceding: return QStringLiteral("UNBOUNDED PRECEDING");
+    case Kind::Preceding: return offset->toString() + QLatin1String(" PRECEDING");
+    case Kind::CurrentRow: return QStringLiteral("CURRENT ROW");
+    case Kind::Following: return offset->toString() + QLatin1String(" FOLLOWING");
+    case Kind::UnboundedFollowing: return QStringLiteral("UNBOUNDED FOLLOWING");
+    }
+    return {};
+}
+
+QString WindowFrame::toString() const
+{
+    const QString text = unit == Unit::Rows ? QStringLiteral("ROWS ") : QStringLiteral("RANGE ");
+    if (!end)
+        return text + start.toString();
+    return text + QLatin1String("BETWEEN ") + start.toString() + QLatin1String(" AND ") + end->toString();
+}
+
+QString WindowSpec::toString() const
+{
+    QStringList parts;
+    if (!partitionBy.empty())
+        parts << QLatin1String("PARTITION BY ") + exprList(partitionBy, Additive);
+    if (!orderBy.empty()) {
+        QStringList items;
+        for (const OrderItem &item : orderBy)
+            items << item.toString();
+        parts << QLatin1String("ORDER BY ") + items.join(QLatin1String(", "));
+    }
+    if (frame)
+        parts << frame->toString();
+    return parts.join(QLatin1Char(' '));
 }
 
 QString Cast::toString() const
 {
-    return QLatin1String("CAST(") + expr(value) + QLatin1String(" AS ") + type.toString() + QLatin1Char(')');
+    return QLatin1String(attempt ? "TRY_CAST(" : "CAST(") + expr(value) + QLatin1String(" AS ") + type.toString() + QLatin1Char(')');
 }
 
 QString Convert::toString() const
 {
-    QString text = QLatin1String("CONVERT(") + type.toString() + QLatin1String(", ") + expr(value);
+    QString text = QLatin1String(attempt ? "TRY_CONVERT(" : "CONVERT(") + type.toString() + QLatin1String(", ") + expr(value);
     if (style)
         text += QLatin1String(", ") + expr(style);
     return text + QLatin1Char(')');

@@ -61,6 +61,18 @@ QString TableSource::toString() const
     return text;
 }
 
+QString CommonTableExpression::toString() const
+{
+    QString text = quoteIdentifier(name);
+    if (!columns.isEmpty()) {
+        QStringList names;
+        for (const QString &column : columns)
+            names << quoteIdentifier(column);
+        text += QLatin1String(" (") + names.join(QLatin1String(", ")) + QLatin1Char(')');
+    }
+    return text + QLatin1String(" AS (") + query->toString() + QLatin1Char(')');
+}
+
 QString OrderItem::toString() const
 {
     return print::expr(expr, Additive) + (descending ? QLatin1String(" DESC") : QString());
@@ -104,6 +116,12 @@ QString Query::toString() const
 {
     static const char *const words[] = {" UNION ", " UNION ALL ", " EXCEPT ", " INTERSECT "};
     QString text;
+    if (!with.empty()) {
+        QStringList list;
+        for (const CommonTableExpression &cte : with)
+            list << cte.toString();
+        text = QLatin1String("WITH ") + list.join(QLatin1String(", ")) + QLatin1Char(' ');
+    }
     for (size_t i = 0; i < terms.size(); ++i) {
         if (i > 0)
             text += QLatin1String(words[static_cast<int>(terms[i].op)]);
@@ -115,6 +133,12 @@ QString Query::toString() const
             items << item.toString();
         text += QLatin1String(" ORDER BY ") + items.join(QLatin1String(", "));
     }
+    if (offset)
+        text += QLatin1String(" OFFSET ") + print::expr(offset, Additive) + QLatin1String(" ROWS");
+    if (fetch)
+        text += QLatin1String(" FETCH NEXT ") + print::expr(fetch, Additive) + QLatin1String(" ROWS ONLY");
+    if (maxRecursion)
+        text += QStringLiteral(" OPTION (MAXRECURSION %1)").arg(*maxRecursion);
     return text;
 }
 

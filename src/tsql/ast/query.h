@@ -51,12 +51,6 @@ struct TableSource {
     QString toString() const;
 };
 
-struct OrderItem {
-    ExprPtr expr;
-    bool descending = false;
-    QString toString() const;
-};
-
 // One SELECT ... [INTO] [FROM] [WHERE] [GROUP BY] [HAVING] block.
 struct QueryBlock {
     int line = 1;
@@ -75,6 +69,14 @@ struct QueryBlock {
 
 enum class SetOperator { Union, UnionAll, Except, Intersect };
 
+// One WITH name [(columns)] AS (query) before a statement.
+struct CommonTableExpression {
+    QString name;
+    QStringList columns; // empty when the query names them
+    QueryPtr query;
+    QString toString() const;
+};
+
 // A full query: specs combined left to right by set operators, then ORDER BY.
 struct Query {
     int line = 1;
@@ -82,8 +84,12 @@ struct Query {
         SetOperator op = SetOperator::Union; // ignored for the first term
         QueryBlock block;
     };
+    std::vector<CommonTableExpression> with; // the statement's WITH list (outermost query only)
     std::vector<Term> terms; // at least one
     std::vector<OrderItem> orderBy;
+    ExprPtr offset;          // OFFSET n ROWS; null when absent
+    ExprPtr fetch;           // FETCH NEXT n ROWS ONLY; null when absent
+    std::optional<int> maxRecursion; // the statement's OPTION (MAXRECURSION n)
 
     const QueryBlock &first() const { return terms.front().block; }
     QString toString() const;

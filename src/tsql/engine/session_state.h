@@ -68,7 +68,8 @@ public:
     LoginInfo login;
     TransactionState transaction;
     int spid = 0;
-    std::optional<qint64> lastIdentity; // SCOPE_IDENTITY()
+    std::optional<qint64> lastIdentity; // SCOPE_IDENTITY(): of the running batch or module call
+    std::optional<qint64> sessionIdentity; // @@IDENTITY: the last of any scope
     // The one table SET IDENTITY_INSERT is ON for: dbid, object id, "db.dbo.name".
     struct IdentityInsert {
         int dbid = 0;

@@ -330,11 +330,13 @@ ModuleCall::ModuleCall(ExecContext &caller, const QString &module)
     : m_session(caller.session),
       m_context{caller.session, noParameters(), caller.output},
       m_previousFrame(caller.session.modules.frame),
+      m_callerIdentity(caller.session.lastIdentity),
       m_tables(caller.session)
 {
     if (m_session.modules.nestLevel >= 32)
         throw errors::nestingTooDeep();
     ++m_session.modules.nestLevel;
+    m_session.lastIdentity.reset();
     m_session.modules.frame = &m_frame;
     m_context.frame = &m_frame;
     m_context.localTables = &m_tables;
@@ -347,6 +349,7 @@ ModuleCall::ModuleCall(ExecContext &caller, const QString &module)
 ModuleCall::~ModuleCall()
 {
     --m_session.modules.nestLevel;
+    m_session.lastIdentity = m_callerIdentity;
     m_session.modules.frame = m_previousFrame;
 }
 
@@ -362,12 +365,14 @@ BatchOutput runBatch(SessionState &session, const QString &text, const Parameter
     context.localCursors = &cursors;
     session.modules.frame = &frame;
     session.modules.nestLevel = 0;
+    session.lastIdentity.reset();
     session.modules.handledErrors.clear();
     session.modules.cancelRequested = false;
     std::shared_ptr<const ast::Batch> batch;
     try {
         ParseOptions options;
         options.quotedIdentifier = session.options.quotedIdentifier;
+        options.serverVersion = session.settings.serverVersion;
         batch = parsedBatch(text, options);
         checkBatch(*batch);
         checkBatchNames(session, parameters, *batch);

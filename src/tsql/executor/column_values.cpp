@@ -48,6 +48,7 @@ void IdentityCounter::advance(ExecContext &context, const catalog::TableInfo &ta
     update.bindInt(3, column->colid);
     update.run();
     context.session.lastIdentity = last;
+    context.session.sessionIdentity = last;
 }
 
 } // namespace tsql::executor

@@ -26,6 +26,7 @@ std::shared_ptr<const ast::Batch> parseDynamic(ExecContext &context, const QStri
 {
     ParseOptions options;
     options.quotedIdentifier = context.session.options.quotedIdentifier;
+    options.serverVersion = context.session.settings.serverVersion;
     auto batch = parsedBatch(text, options);
     checkBatch(*batch);
     return batch;

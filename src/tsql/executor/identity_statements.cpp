@@ -117,6 +117,7 @@ void raiseCurrentIdentity(ExecContext &context, const catalog::TableInfo &table,
     if (!current || (column.identityIncrement < 0 ? *inserted < *current : *inserted > *current))
         setCurrentIdentity(context, table, column, *inserted);
     context.session.lastIdentity = *inserted;
+    context.session.sessionIdentity = *inserted;
 }
 
 // DBCC CHECKIDENT (t [, NORESEED | RESEED [, n]]).

@@ -50,6 +50,7 @@ private:
     VariableFrame m_frame;
     ExecContext m_context;
     VariableFrame *m_previousFrame;
+    std::optional<qint64> m_callerIdentity; // the caller's SCOPE_IDENTITY(), back at the end
     LocalTables m_tables;   // table variables of the call, dropped at its end
     CursorSet m_cursors;    // LOCAL cursors of the call
 };

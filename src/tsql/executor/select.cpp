@@ -20,7 +20,7 @@ namespace {
 int inheritedIdentity(Translator &translator, const ast::Query &query, const catalog::ColumnInfo **identity)
 {
     const ast::QueryBlock &block = query.first();
-    if (query.terms.size() != 1 || block.from.size() != 1 || !block.groupBy.empty()
+    if (query.terms.size() != 1 || !query.with.empty() || block.from.size() != 1 || !block.groupBy.empty()
         || block.from.front()->kind != ast::TableSource::Kind::Named)
         return -1;
     const ast::TableSource &source = *block.from.front();

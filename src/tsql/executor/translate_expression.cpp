@@ -369,6 +369,11 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
             return {QString::number(m_context.session.connection().lockTimeout()), SqlType::of(TypeId::Int), false, {}};
         if (name == QLatin1String("@@NESTLEVEL"))
             return {QString::number(m_context.session.modules.nestLevel), SqlType::of(TypeId::Int), false, {}};
+        if (name == QLatin1String("@@IDENTITY")) {
+            const auto value = m_context.session.sessionIdentity;
+            return {value ? QString::number(*value) : QStringLiteral("NULL"), SqlType::decimal(38, 0, TypeId::Numeric),
+                    true, {}};
+        }
         if (name == QLatin1String("@@SERVERNAME"))
             return {quoteString(QStringLiteral("EMBEDDED")), SqlType::of(TypeId::SysName), false, {}};
         throw errors::undeclaredVariable(name);
@@ -486,17 +491,20 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         const auto &cast = *expr.as<ast::Cast>();
         const SqlType type = castType(cast.type, expr.line);
         const Fragment value = expression(*cast.value, scope);
-        return {QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, type.typeSpec(), value.type.typeSpec()),
-                type, value.nullable, {}};
+        return {QStringLiteral("t_%1cast(%2, '%3', '%4')")
+                    .arg(cast.attempt ? QStringLiteral("try_") : QString(), value.sql, type.typeSpec(),
+                         value.type.typeSpec()),
+                type, value.nullable || cast.attempt, {}};
     }
     case K::Convert: {
         const auto &convert = *expr.as<ast::Convert>();
         const SqlType type = castType(convert.type, expr.line);
         const Fragment value = expression(*convert.value, scope);
         const QString style = convert.style ? expression(*convert.style, scope).sql : QStringLiteral("NULL");
-        return {QStringLiteral("t_convert('%1', %2, %3, '%4')")
-                    .arg(type.typeSpec(), value.sql, style, value.type.typeSpec()),
-                type, value.nullable, {}};
+        return {QStringLiteral("t_%1convert('%2', %3, %4, '%5')")
+                    .arg(convert.attempt ? QStringLiteral("try_") : QString(), type.typeSpec(), value.sql, style,
+                         value.type.typeSpec()),
+                type, value.nullable || convert.attempt, {}};
     }
     case K::DatePart:
         return {quoteString(expr.as<ast::DatePart>()->name.toLower()), SqlType::character(TypeId::VarChar, 30), false,

@@ -324,14 +324,19 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
         return {value.isEmpty() ? QStringLiteral("NULL") : quoteString(value), SqlType::character(TypeId::NVarChar, 128),
                 value.isEmpty(), {}};
     }
-    if (name == QLatin1String("IDENT_CURRENT") && args.size() == 1) {
-        // The last value given out, the seed while none was; NULL without such a table.
+    const bool seed = name == QLatin1String("IDENT_SEED"), increment = name == QLatin1String("IDENT_INCR");
+    if ((name == QLatin1String("IDENT_CURRENT") || seed || increment) && args.size() == 1) {
+        // The last value given out (the seed while none was), the seed or the
+        // increment; NULL without such a table.
         const auto *lit = stringLiteral(args[0]);
         const QString key = lit ? quoteString(storage::nameKey(nameParts(lit->text).last()))
                                 : QStringLiteral("nv_name_key(%1)").arg(expression(*args[0], scope).sql);
-        return {QStringLiteral("(SELECT coalesce(c.ident_current, c.ident_seed) FROM %1.nv_columns AS c JOIN "
+        const QString value = seed        ? QStringLiteral("c.ident_seed")
+                              : increment ? QStringLiteral("c.ident_incr")
+                                          : QStringLiteral("coalesce(c.ident_current, c.ident_seed)");
+        return {QStringLiteral("(SELECT %3 FROM %1.nv_columns AS c JOIN "
                                "%1.nv_objects AS o ON o.id = c.id WHERE o.key = %2 AND c.is_identity = 1)")
-                    .arg(schema, key),
+                    .arg(schema, key, value),
                 SqlType::decimal(38, 0, TypeId::Numeric), true, {}};
     }
     if (name == QLatin1String("XACT_STATE") && args.empty()) {
@@ -351,7 +356,10 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
 {
     const QString name = call.name.name.toUpper();
     bool handled = false;
-    Fragment answer = moduleFunction(call, scope, handled);
+    Fragment answer = windowFunction(call, scope, handled);
+    if (handled)
+        return answer;
+    answer = moduleFunction(call, scope, handled);
     if (handled)
         return answer;
     if (!call.name.schema.isEmpty() || !call.name.database.isEmpty())
@@ -393,6 +401,9 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
     if (handled)
         return answer;
     answer = metadataFunction(*this, m_context, name, call, scope, handled);
+    if (handled)
+        return answer;
+    answer = newerFunction(name, call, scope, handled);
     if (handled)
         return answer;
 

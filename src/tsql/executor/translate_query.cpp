@@ -8,6 +8,7 @@
 
 #include "tsql/parser/parse_cache.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/query_errors.h"
 #include "tsql/runtime/schema_errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
@@ -138,6 +139,8 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
     using K = ast::TableSource::Kind;
     switch (source.kind) {
     case K::Named: {
+        if (const CommonTable *common = commonTable(source.name))
+            return commonTableSource(*common, source, scope);
         const auto &info = table(source.name);
         Source entry{source.alias.isEmpty() ? source.name.name : source.alias, newAlias(), info.columns, &info};
         if (info.object.xtype == QLatin1String("V") && !info.system) {
@@ -218,6 +221,7 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
                               const std::vector<ast::OrderItem> *orderBy)
 {
     const bool rowid = std::exchange(m_rowidRequested, false);
+    const bool outerWindows = std::exchange(m_windowsAllowed, false);
     Scope scope;
     scope.outer = outer;
     QStringList from;
@@ -231,6 +235,7 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
         columns.push_back(outputColumn(name, type, nullable));
         types.push_back(type);
     };
+    m_windowsAllowed = true;
     for (const auto &item : block.items) {
         switch (item.kind) {
         case ast::SelectItem::Kind::Star: {
@@ -275,6 +280,11 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
         }
     }
 
+    m_windowsAllowed = false;
+    // A recursive member's rows carry their level, checked against MAXRECURSION.
+    if (m_recursion && m_recursion->scope == &scope)
+        items << QStringLiteral("t_cte_level(%1.nv_level + 1, %2)").arg(quoteName(m_recursion->alias)).arg(m_maxRecursion);
+
     if (rowid && scope.sources.size() == 1 && !block.distinct && block.groupBy.empty()) {
         const Source &source = scope.sources.front();
         if (source.table && !source.table->system && source.table->object.xtype == QLatin1String("U")) {
@@ -301,15 +311,13 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
         sql += QStringLiteral(" HAVING ") + condition(*block.having, &scope);
     if (orderBy && !orderBy->empty()) {
         QStringList order;
+        m_windowsAllowed = true;
         for (const auto &item : *orderBy) {
             const int ordinal = orderOrdinal(item, columns);
-            QString term = QString::number(ordinal);
-            if (!ordinal) {
-                const Fragment value = expression(*item.expr, &scope);
-                term = value.type.isExactNumeric() ? exactSide(value) + exactCollate() : value.sql;
-            }
+            const QString term = ordinal ? QString::number(ordinal) : sortKey(expression(*item.expr, &scope));
             order << term + (item.descending ? QStringLiteral(" DESC") : QString());
         }
+        m_windowsAllowed = false;
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     }
     if (withTop && block.top) {
@@ -317,15 +325,60 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
             throw errors::syntaxNearKeyword(QStringLiteral("PERCENT"));
         sql += QStringLiteral(" LIMIT ") + expression(*block.top, &scope).sql;
     }
+    m_windowsAllowed = outerWindows;
     return sql;
 }
 
+QString sortKey(const Fragment &value)
+{
+    return value.type.isExactNumeric() ? exactSide(value) + exactCollate() : value.sql;
+}
+
+// OFFSET takes a non-negative integer, FETCH a positive one; a literal is
+// checked here, an expression as SQLite reads it.
+QString Translator::offsetClause(const ast::Query &query)
+{
+    if (!query.offset)
+        return {};
+    if (query.first().top)
+        throw errors::topWithOffset();
+    const auto literalValue = [](const ast::ExprPtr &expr) -> std::optional<qint64> {
+        const auto *unary = expr->as<ast::Unary>();
+        const auto *lit = (unary && unary->op == ast::UnaryOp::Minus ? unary->operand : expr)->as<ast::Literal>();
+        if (!lit)
+            return std::nullopt;
+        if (lit->type != ast::Literal::Type::Integer)
+            throw errors::offsetNotInteger();
+        return unary ? -lit->text.toLongLong() : lit->text.toLongLong();
+    };
+    if (const auto offset = literalValue(query.offset); offset && *offset < 0)
+        throw errors::negativeOffset();
+    if (query.fetch)
+        if (const auto fetch = literalValue(query.fetch); fetch && *fetch <= 0)
+            throw errors::fetchNotPositive();
+    const QString fetch = query.fetch ? expression(*query.fetch, nullptr).sql : QStringLiteral("-1");
+    return QStringLiteral(" LIMIT %1 OFFSET %2").arg(fetch, expression(*query.offset, nullptr).sql);
+}
+
 TranslatedQuery Translator::query(const ast::Query &query, const Scope *outer, bool outputAliases)
+{
+    if (query.with.empty())
+        return combinedQuery(query, outer, outputAliases);
+    const size_t visible = m_commonTables.size();
+    const QString with = withClause(query);
+    TranslatedQuery result = combinedQuery(query, outer, outputAliases);
+    result.sql = with + result.sql;
+    m_commonTables.resize(visible);
+    return result;
+}
+
+TranslatedQuery Translator::combinedQuery(const ast::Query &query, const Scope *outer, bool outputAliases)
 {
     TranslatedQuery result;
     if (query.terms.size() == 1) {
         result.sql = queryBlock(query.terms.front().block, outer, outputAliases, result.columns, result.types, true,
                                &query.orderBy);
+        result.sql += offsetClause(query);
         return result;
     }
     m_rowidRequested = false;
@@ -358,6 +411,7 @@ TranslatedQuery Translator::query(const ast::Query &query, const Scope *outer, b
         }
         result.sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
     }
+    result.sql += offsetClause(query);
     return result;
 }
 

@@ -51,6 +51,13 @@ struct TranslatedQuery {
     std::vector<SqlType> types;
 };
 
+// A common table expression of the statement being translated.
+struct CommonTable {
+    QString name;     // as written
+    QString sqlName;  // its name in the generated WITH
+    std::vector<catalog::ColumnInfo> columns;
+};
+
 // Thrown by a compile-only translation that cannot go on without running
 // something: the statement is resolved when it runs.
 struct ResolvedAtRun {};
@@ -112,7 +119,27 @@ private:
                       std::vector<OutputColumn> &columns, std::vector<SqlType> &types, bool withTop,
                       const std::vector<ast::OrderItem> *orderBy);
     QString subquery(const ast::Query &query, const Scope *scope, SqlType *firstType = nullptr);
+    // The query's terms with their set operators, ORDER BY and OFFSET (query() adds WITH).
+    TranslatedQuery combinedQuery(const ast::Query &query, const Scope *outer, bool outputAliases);
     QString viewSource(const catalog::TableInfo &view, Source &entry);
+    // OFFSET ... FETCH of a query as SQLite's LIMIT ... OFFSET ...; empty without.
+    QString offsetClause(const ast::Query &query);
+
+    // Window functions (translate_window.cpp): a call with OVER, or a
+    // ranking function without one (10753); handled is false otherwise.
+    Fragment windowFunction(const ast::FunctionCall &call, const Scope *scope, bool &handled);
+    QString windowClause(const ast::WindowSpec &over, const Scope *scope);
+    // IIF, CHOOSE, CONCAT, CONCAT_WS and the version each built-in function
+    // came with (translate_newer_functions.cpp); handled is false for others.
+    Fragment newerFunction(const QString &name, const ast::FunctionCall &call, const Scope *scope, bool &handled);
+
+    // Common table expressions (translate_cte.cpp): the WITH prefix of a
+    // query; its tables stay in m_commonTables while the query is translated.
+    QString withClause(const ast::Query &query);
+    QString commonTableDefinition(const ast::CommonTableExpression &cte);
+    const CommonTable *commonTable(const ast::ObjectName &name) const;
+    // A reference to a common table in FROM, added to scope.
+    QString commonTableSource(const CommonTable &table, const ast::TableSource &source, Scope &scope);
 
     ExecContext &m_context;
     std::deque<catalog::TableInfo> m_tables;
@@ -127,6 +154,17 @@ private:
     // Inside an inline function's query its parameters stand for the
     // translated arguments (keyed by nameKey); no other variable is visible.
     std::optional<std::map<QString, Fragment>> m_parameters;
+    std::vector<CommonTable> m_commonTables;
+    // The recursive member being translated: the alias its block reads the
+    // common table by, set by commonTableSource in that block's scope.
+    struct Recursion {
+        QString name;
+        QString alias;
+        const Scope *scope = nullptr;
+    };
+    std::optional<Recursion> m_recursion;
+    int m_maxRecursion = 100;
+    bool m_windowsAllowed = false; // select list and ORDER BY only
 };
 
 // The T-SQL collation clause every comparison carries.
@@ -136,5 +174,7 @@ inline QString collate() { return QStringLiteral(" COLLATE TURKISH_CI_AS"); }
 // serves) followed by exactCollate().
 QString exactSide(const Fragment &value);
 QString exactCollate();
+// A value as ORDER BY sorts it: exact numbers by value.
+QString sortKey(const Fragment &value);
 
 } // namespace tsql::executor

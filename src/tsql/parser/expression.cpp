@@ -300,7 +300,7 @@ ExprPtr Parser::parsePrimary()
             return inner;
         }
         fail();
-    case TokenType::Identifier:
+    case TokenType::Identifier: {
         if (token.upper == QLatin1String("NULL")) {
             auto node = make<Literal>(next());
             node->type = Literal::Type::Null;
@@ -308,8 +308,12 @@ ExprPtr Parser::parsePrimary()
         }
         if (token.upper == QLatin1String("CASE"))
             return parseCase();
-        if (token.upper == QLatin1String("CAST") && atSymbol("(", 1)) {
+        const bool attempt = (token.upper == QLatin1String("TRY_CAST") || token.upper == QLatin1String("TRY_CONVERT"))
+                             && options.serverVersion >= 11;
+        if ((token.upper == QLatin1String("CAST") || (attempt && token.upper == QLatin1String("TRY_CAST")))
+            && atSymbol("(", 1)) {
             auto node = make<Cast>(next());
+            node->attempt = attempt;
             next();
             node->value = parseExpr();
             expectWord("AS");
@@ -317,8 +321,10 @@ ExprPtr Parser::parsePrimary()
             expectSymbol(")");
             return node;
         }
-        if (token.upper == QLatin1String("CONVERT") && atSymbol("(", 1)) {
+        if ((token.upper == QLatin1String("CONVERT") || (attempt && token.upper == QLatin1String("TRY_CONVERT")))
+            && atSymbol("(", 1)) {
             auto node = make<Convert>(next());
+            node->attempt = attempt;
             next();
             node->type = parseType();
             expectSymbol(",");
@@ -343,6 +349,7 @@ ExprPtr Parser::parsePrimary()
             fail();
         }
         return parseNameOrCall();
+    }
     case TokenType::End:
         fail();
     }
@@ -371,7 +378,14 @@ ExprPtr Parser::parseNameOrCall()
     if (atSymbol("(")) {
         auto call = make<FunctionCall>(first);
         call->name = toObjectName(parts);
-        return parseFunctionArguments(call);
+        parseFunctionArguments(call);
+        // IIF (condition, then, else) is grammar, not a call: three arguments or a syntax error.
+        if (options.serverVersion >= 11 && parts.size() == 1 && first.upper == QLatin1String("IIF")
+            && call->arguments.size() != 3)
+            failAt(previous());
+        if (options.serverVersion >= 9 && atWord("OVER"))
+            call->over = parseOver();
+        return call;
     }
     if (parts.size() > 5)
         failAt(previous());

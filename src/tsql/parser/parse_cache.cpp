@@ -17,11 +17,12 @@ constexpr qsizetype kMaxTextChars = 2 * 1024 * 1024;
 struct Key {
     QString text;
     bool quotedIdentifier;
+    int serverVersion;
     bool operator==(const Key &other) const = default;
 };
 
 struct KeyHash {
-    size_t operator()(const Key &key) const { return qHash(key.text, key.quotedIdentifier ? 1 : 0); }
+    size_t operator()(const Key &key) const { return qHash(key.text, size_t(key.serverVersion) * 2 + (key.quotedIdentifier ? 1 : 0)); }
 };
 
 } // namespace
@@ -31,7 +32,7 @@ std::shared_ptr<const Batch> parsedBatch(const QString &text, const ParseOptions
     static std::mutex mutex;
     static std::unordered_map<Key, std::shared_ptr<const Batch>, KeyHash> parsed;
     static qsizetype textChars = 0;
-    Key key{text, options.quotedIdentifier};
+    Key key{text, options.quotedIdentifier, options.serverVersion};
     {
         std::lock_guard lock(mutex);
         if (const auto it = parsed.find(key); it != parsed.end())

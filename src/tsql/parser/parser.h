@@ -12,6 +12,8 @@ struct ParseOptions {
     // QUOTED_IDENTIFIER: when off, "text" is a string literal. A SET
     // QUOTED_IDENTIFIER statement in the batch changes it for what follows.
     bool quotedIdentifier = true;
+    // Emulated major version: syntax newer than it is not recognised.
+    int serverVersion = 16;
 };
 
 // Parses one batch (no GO separators; optional ';' between statements).

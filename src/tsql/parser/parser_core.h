@@ -63,6 +63,7 @@ public:
     ExprPtr parseNameOrCall();
     ExprPtr parseFunctionArguments(std::shared_ptr<FunctionCall> call);
     ExprPtr parseCase();
+    std::shared_ptr<WindowSpec> parseOver();  // window.cpp: OVER (...)
     ExprPtr parseLiteral();
     ExprList parseExprList();                 // a, b, c (at least one)
     bool isStringToken(const Token &token) const;
@@ -107,6 +108,9 @@ public:
     // Statements up to (not including) endWord, or to the end of the batch when null.
     StatementList parseStatementsUntil(const char *endWord);
     StatementPtr parseSelectStatement();      // select.cpp
+    StatementPtr parseWithStatement();        // select.cpp: WITH name AS (...) SELECT ...
+    void parseQueryOptions(Query &query);     // select.cpp: OPTION (...)
+    void parseOffsetFetch(Query &query);      // query.cpp: OFFSET ... [FETCH ...]
     StatementPtr parseInsert();               // insert.cpp
     StatementPtr parseUpdate();               // update.cpp
     StatementPtr parseDelete();               // delete.cpp

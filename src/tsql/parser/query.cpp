@@ -38,9 +38,30 @@ QueryPtr Parser::parseQuery()
         }
         query->terms.push_back(parseTerm(op));
     }
-    if (atWord("ORDER"))
+    if (atWord("ORDER")) {
         query->orderBy = parseOrderBy();
+        if (options.serverVersion >= 11 && atWord("OFFSET"))
+            parseOffsetFetch(*query);
+    }
     return query;
+}
+
+void Parser::parseOffsetFetch(Query &query)
+{
+    const auto rows = [this] {
+        if (!acceptWord("ROWS"))
+            expectWord("ROW");
+    };
+    expectWord("OFFSET");
+    query.offset = parseScalar();
+    rows();
+    if (!acceptWord("FETCH"))
+        return;
+    if (!acceptWord("NEXT"))
+        expectWord("FIRST");
+    query.fetch = parseScalar();
+    rows();
+    expectWord("ONLY");
 }
 
 bool Parser::parseDescending()

@@ -1,4 +1,5 @@
-// SELECT statements.
+// SELECT statements: an optional WITH list of common table expressions
+// before, an optional OPTION (...) list after.
 #include "tsql/parser/parser_core.h"
 
 namespace tsql::parser {
@@ -7,7 +8,56 @@ StatementPtr Parser::parseSelectStatement()
 {
     auto statement = make<SelectStatement>(peek());
     statement->query = parseQuery();
+    parseQueryOptions(*statement->query);
     return statement;
+}
+
+StatementPtr Parser::parseWithStatement()
+{
+    expectWord("WITH");
+    std::vector<CommonTableExpression> with;
+    do {
+        CommonTableExpression cte;
+        cte.name = parseIdentifier();
+        if (acceptSymbol("(")) {
+            do
+                cte.columns << parseIdentifier();
+            while (acceptSymbol(","));
+            expectSymbol(")");
+        }
+        expectWord("AS");
+        expectSymbol("(");
+        cte.query = parseQuery();
+        expectSymbol(")");
+        with.push_back(std::move(cte));
+    } while (acceptSymbol(","));
+    if (!atWord("SELECT") && !atQueryStart())
+        fail();
+    auto statement = parseSelectStatement();
+    statement->as<SelectStatement>()->query->with = std::move(with);
+    return statement;
+}
+
+// OPTION (MAXRECURSION n, RECOMPILE, ...): MAXRECURSION is kept, the other
+// plan hints change nothing here.
+void Parser::parseQueryOptions(Query &query)
+{
+    if (!atWord("OPTION") || !atSymbol("(", 1))
+        return;
+    next();
+    next();
+    do {
+        if (options.serverVersion >= 9 && acceptWord("MAXRECURSION")) {
+            if (peek().type != TokenType::Integer)
+                fail();
+            query.maxRecursion = next().value.toInt();
+        } else if (acceptWord("FORCE")) {
+            expectWord("ORDER");
+        } else if (!acceptWord("RECOMPILE")) {
+            fail();
+        }
+    } while (acceptSymbol(","));
+    expectSymbol(")");
 }
 
 } // namespace tsql::parser

@@ -59,6 +59,8 @@ StatementPtr Parser::parseStatement()
         fail();
     else if (word == QLatin1String("SELECT"))
         statement = parseSelectStatement();
+    else if (word == QLatin1String("WITH") && options.serverVersion >= 9)
+        statement = parseWithStatement();
     else if (word == QLatin1String("INSERT"))
         statement = parseInsert();
     else if (word == QLatin1String("UPDATE"))

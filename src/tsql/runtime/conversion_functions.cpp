@@ -175,4 +175,28 @@ void fnStore(Call &call)
     convertArgument(call, 0, typeOf(call.utf8(1)), how);
 }
 
+// TRY_CAST and TRY_CONVERT: a value that does not convert gives NULL; a
+// conversion the types never allow (529) is still an error.
+template <FunctionBody body>
+void attempted(Call &call)
+{
+    try {
+        body(call);
+    } catch (const Error &error) {
+        if (error.message().number == 529)
+            throw;
+        call.resultNull();
+    }
+}
+
+void fnTryCast(Call &call)
+{
+    attempted<fnCast>(call);
+}
+
+void fnTryConvert(Call &call)
+{
+    attempted<fnConvert>(call);
+}
+
 } // namespace tsql::runtime

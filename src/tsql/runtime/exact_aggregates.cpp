@@ -83,6 +83,23 @@ void decimalStep(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     });
 }
 
+// A row leaving a window frame: its value taken off the total again.
+void decimalInverse(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    Total *t = total(ctx, sizeof(Total));
+    if (!t || sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    guarded(ctx, [&] {
+        decimal::Value v = exactOperand(argv[0]);
+        if (const auto rescaled = decimal::rescale(v, t->scale))
+            v = *rescaled;
+        else
+            exactOverflow(static_cast<ExactKind>(t->kind));
+        setSum(*t, sumOf(*t) - v.units);
+        --t->count;
+    });
+}
+
 // SUM of decimal(p, s) is decimal(38, s); AVG is decimal(38, max(s, 6)); money stays money.
 template <bool average>
 void decimalFinal(sqlite3_context *ctx)
@@ -118,6 +135,15 @@ void integerStep(sqlite3_context *ctx, int, sqlite3_value **argv)
     ++t->count;
 }
 
+void integerInverse(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    Total *t = total(ctx, sizeof(Total));
+    if (!t || sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    setSum(*t, sumOf(*t) - sqlite3_value_int64(argv[0]));
+    --t->count;
+}
+
 // SUM and AVG of tinyint, smallint and int are int, of bigint bigint (8115 beyond).
 template <bool average>
 void integerFinal(sqlite3_context *ctx)
@@ -139,23 +165,25 @@ void integerFinal(sqlite3_context *ctx)
 using Step = void (*)(sqlite3_context *, int, sqlite3_value **);
 using Final = void (*)(sqlite3_context *);
 
+// The final function also gives a window's current value: it leaves the state as it is.
 struct Aggregate {
     const char *name;
     int args;
     Step step;
     Final final;
+    Step inverse;
     bool big;  // integer result is bigint
 };
 
 constexpr Aggregate kAggregates[] = {
-    {"t_dsum", 3, decimalStep, decimalFinal<false>, false},
-    {"t_dsum", 1, decimalStep, decimalFinal<false>, false},
-    {"t_davg", 3, decimalStep, decimalFinal<true>, false},
-    {"t_davg", 1, decimalStep, decimalFinal<true>, false},
-    {"t_isum", 1, integerStep, integerFinal<false>, false},
-    {"t_iavg", 1, integerStep, integerFinal<true>, false},
-    {"t_bigsum", 1, integerStep, integerFinal<false>, true},
-    {"t_bigavg", 1, integerStep, integerFinal<true>, true},
+    {"t_dsum", 3, decimalStep, decimalFinal<false>, decimalInverse, false},
+    {"t_dsum", 1, decimalStep, decimalFinal<false>, decimalInverse, false},
+    {"t_davg", 3, decimalStep, decimalFinal<true>, decimalInverse, false},
+    {"t_davg", 1, decimalStep, decimalFinal<true>, decimalInverse, false},
+    {"t_isum", 1, integerStep, integerFinal<false>, integerInverse, false},
+    {"t_iavg", 1, integerStep, integerFinal<true>, integerInverse, false},
+    {"t_bigsum", 1, integerStep, integerFinal<false>, integerInverse, true},
+    {"t_bigavg", 1, integerStep, integerFinal<true>, integerInverse, true},
 };
 
 } // namespace
@@ -163,8 +191,9 @@ constexpr Aggregate kAggregates[] = {
 void registerExactAggregates(sqlite3 *db)
 {
     for (const Aggregate &a : kAggregates) {
-        const int rc = sqlite3_create_function_v2(db, a.name, a.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                                  const_cast<bool *>(&a.big), nullptr, a.step, a.final, nullptr);
+        const int rc = sqlite3_create_window_function(db, a.name, a.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                                      const_cast<bool *>(&a.big), a.step, a.final, a.final, a.inverse,
+                                                      nullptr);
         if (rc != SQLITE_OK)
             throw std::runtime_error(std::string("registering ") + a.name + ": " + sqlite3_errmsg(db));
     }

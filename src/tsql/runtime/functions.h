@@ -22,6 +22,11 @@ void fnNegate(Call &call);
 void fnCast(Call &call);
 void fnConvert(Call &call);
 void fnStore(Call &call);
+void fnTryCast(Call &call);
+void fnTryConvert(Call &call);
+
+// recursion.cpp
+void fnRecursionLevel(Call &call);
 
 // string_functions.cpp
 void fnLeft(Call &call);
@@ -34,6 +39,7 @@ void fnLTrim(Call &call);
 void fnRTrim(Call &call);
 void fnTrim(Call &call);
 void fnConcat(Call &call);
+void fnConcatWs(Call &call);
 void fnUpper(Call &call);
 void fnLower(Call &call);
 void fnReplace(Call &call);

@@ -165,6 +165,17 @@ void fnConcat(Call &call)
     call.resultText(result);
 }
 
+// CONCAT_WS: the non-NULL values after the separator, joined by it.
+void fnConcatWs(Call &call)
+{
+    const QString separator = call.isNull(0) ? QString() : call.text(0);
+    QStringList values;
+    for (int i = 1; i < call.count(); ++i)
+        if (!call.isNull(i))
+            values << call.text(i);
+    call.resultText(values.join(separator));
+}
+
 void fnUpper(Call &call)
 {
     if (call.isNull(0))

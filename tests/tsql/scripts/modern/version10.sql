@@ -1,0 +1,23 @@
+-- navsql: --server-version 10
+-- case modern-v10-1: SQL Server 2008 knows neither the 2012 functions nor OFFSET
+CREATE TABLE K (AD varchar(10) NOT NULL, GRUP int NOT NULL)
+INSERT INTO K VALUES ('a', 1)
+INSERT INTO K VALUES ('b', 1)
+INSERT INTO K VALUES ('c', 2)
+GO
+SELECT CHOOSE(1, 'a') AS A
+GO
+SELECT CONCAT('a', 'b') AS A
+GO
+SELECT TRY_CONVERT(int, '1') AS A
+GO
+SELECT TRY_CAST('1' AS int) AS A
+GO
+SELECT AD FROM K ORDER BY AD OFFSET 1 ROWS
+GO
+SELECT LAG(AD) OVER (ORDER BY AD) AS A FROM K
+GO
+-- case modern-v10-2: what 2008 has: CTEs, ranking functions, aggregates over partitions
+WITH D AS (SELECT AD, GRUP FROM K WHERE AD < 'c')
+SELECT ROW_NUMBER() OVER (ORDER BY AD DESC) AS N, AD, COUNT(*) OVER (PARTITION BY GRUP) AS C FROM D ORDER BY AD
+GO
