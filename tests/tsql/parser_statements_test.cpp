@@ -84,6 +84,12 @@ const Case kCases[] = {
     {"update-delete-forms", "UPDATE TOP (5) T WITH (UPDLOCK) SET A = DEFAULT, @v = B = B + 1 WHERE C = 1 DELETE T FROM T INNER JOIN U ON T.A = U.A TRUNCATE TABLE dbo.T", 3},
     {"nested-join", "SELECT * FROM a JOIN b JOIN c ON c.x = b.x ON b.y = a.y", 1},
     {"quoted-names", "SELECT [a]]b], \"c d\", [select] FROM [my table] AS [t]", 1},
+    // queries of SQL Server 2005 and later
+    {"common-tables", "WITH A (X, Y) AS (SELECT 1, 2), B AS (SELECT X FROM A) SELECT * FROM B\n;WITH T AS (SELECT 1 AS I UNION ALL SELECT I + 1 FROM T WHERE I < 10) SELECT I FROM T OPTION (MAXRECURSION 0)", 2},
+    {"common-table-insert", "WITH S AS (SELECT 1 AS I) INSERT INTO T (I) SELECT I FROM S", 1},
+    {"window", "SELECT ROW_NUMBER() OVER (PARTITION BY a ORDER BY c DESC) AS n, SUM(x) OVER (ORDER BY d ROWS BETWEEN 2 PRECEDING AND CURRENT ROW), LAG(x, 1, 0) OVER (ORDER BY d), COUNT(*) OVER () FROM t", 1},
+    {"offset-fetch", "SELECT a FROM t ORDER BY a OFFSET (@p - 1) * @n ROWS FETCH NEXT @n ROWS ONLY SELECT a FROM t ORDER BY a OFFSET 5 ROW", 2},
+    {"newer-functions", "SELECT IIF(a > 1, 'x', 'y'), CHOOSE(2, a, b), CONCAT_WS(',', a, b), TRY_CAST(a AS int), TRY_CONVERT(varchar(10), a, 112), STRING_AGG(a, ',') FROM t CROSS JOIN STRING_SPLIT('a,b', ',') s", 1},
     // programmability
     {"declare-set", "DECLARE @a int = 1, @b varchar(10), @t TABLE (ID int PRIMARY KEY, N varchar(5))\nSET @a = @a + 1\nSET @a += 2\nSELECT @b = name FROM sysobjects", 4},
     {"flow", "WHILE @i < 10\nBEGIN\n  SET @i = @i + 1\n  IF @i = 5 CONTINUE\n  IF @i = 8 BREAK\nEND\nPRINT 'done'\nRETURN", 3},

@@ -50,7 +50,7 @@ QString SelectStatement::toString() const
 
 QString InsertStatement::toString() const
 {
-    QString text = QStringLiteral("INSERT ");
+    QString text = (source == Source::Query ? withList(*query) : QString()) + QStringLiteral("INSERT ");
     if (into)
         text += QLatin1String("INTO ");
     text += target.toString() + hintList(hints);
@@ -64,7 +64,7 @@ QString InsertStatement::toString() const
         return text + QLatin1String(" VALUES ") + list.join(QLatin1String(", "));
     }
     case Source::Query:
-        return text + QLatin1Char(' ') + query->toString();
+        return text + QLatin1Char(' ') + queryBody(*query);
     case Source::DefaultValues:
         return text + QLatin1String(" DEFAULT VALUES");
     case Source::Execute:

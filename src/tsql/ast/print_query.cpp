@@ -112,33 +112,42 @@ QString QueryBlock::toString() const
     return text;
 }
 
+QString print::withList(const Query &query)
+{
+    if (query.with.empty())
+        return {};
+    QStringList list;
+    for (const CommonTableExpression &cte : query.with)
+        list << cte.toString();
+    return QLatin1String("WITH ") + list.join(QLatin1String(", ")) + QLatin1Char(' ');
+}
+
 QString Query::toString() const
+{
+    return withList(*this) + queryBody(*this);
+}
+
+QString print::queryBody(const Query &query)
 {
     static const char *const words[] = {" UNION ", " UNION ALL ", " EXCEPT ", " INTERSECT "};
     QString text;
-    if (!with.empty()) {
-        QStringList list;
-        for (const CommonTableExpression &cte : with)
-            list << cte.toString();
-        text = QLatin1String("WITH ") + list.join(QLatin1String(", ")) + QLatin1Char(' ');
-    }
-    for (size_t i = 0; i < terms.size(); ++i) {
+    for (size_t i = 0; i < query.terms.size(); ++i) {
         if (i > 0)
-            text += QLatin1String(words[static_cast<int>(terms[i].op)]);
-        text += terms[i].block.toString();
+            text += QLatin1String(words[static_cast<int>(query.terms[i].op)]);
+        text += query.terms[i].block.toString();
     }
-    if (!orderBy.empty()) {
+    if (!query.orderBy.empty()) {
         QStringList items;
-        for (const OrderItem &item : orderBy)
+        for (const OrderItem &item : query.orderBy)
             items << item.toString();
         text += QLatin1String(" ORDER BY ") + items.join(QLatin1String(", "));
     }
-    if (offset)
-        text += QLatin1String(" OFFSET ") + print::expr(offset, Additive) + QLatin1String(" ROWS");
-    if (fetch)
-        text += QLatin1String(" FETCH NEXT ") + print::expr(fetch, Additive) + QLatin1String(" ROWS ONLY");
-    if (maxRecursion)
-        text += QStringLiteral(" OPTION (MAXRECURSION %1)").arg(*maxRecursion);
+    if (query.offset)
+        text += QLatin1String(" OFFSET ") + print::expr(query.offset, Additive) + QLatin1String(" ROWS");
+    if (query.fetch)
+        text += QLatin1String(" FETCH NEXT ") + print::expr(query.fetch, Additive) + QLatin1String(" ROWS ONLY");
+    if (query.maxRecursion)
+        text += QStringLiteral(" OPTION (MAXRECURSION %1)").arg(*query.maxRecursion);
     return text;
 }
 

@@ -17,5 +17,7 @@ QString multipart(const QStringList &parts);               // a..b.c
 QString string(const QString &value);                      // 'it''s'
 QString options(const std::vector<OptionSetting> &settings); // A = B, C
 QString statements(const StatementList &list);             // one per line
+QString withList(const Query &query);                      // "WITH a AS (...) " or empty
+QString queryBody(const Query &query);                     // the query without its WITH list
 
 } // namespace tsql::ast::print

@@ -173,6 +173,8 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
         return sql;
     }
     case K::Function:
+        if (const QString sql = builtinTableSource(source, scope); !sql.isEmpty())
+            return sql;
         return functionSource(source, scope);
     case K::Join: {
         const QString left = fromSource(*source.left, scope);

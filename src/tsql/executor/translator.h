@@ -132,6 +132,8 @@ private:
     // IIF, CHOOSE, CONCAT, CONCAT_WS and the version each built-in function
     // came with (translate_newer_functions.cpp); handled is false for others.
     Fragment newerFunction(const QString &name, const ast::FunctionCall &call, const Scope *scope, bool &handled);
+    // STRING_SPLIT in FROM (translate_newer_functions.cpp); empty for any other function.
+    QString builtinTableSource(const ast::TableSource &source, Scope &scope);
 
     // Common table expressions (translate_cte.cpp): the WITH prefix of a
     // query; its tables stay in m_commonTables while the query is translated.

@@ -1,5 +1,5 @@
 // SELECT statements: an optional WITH list of common table expressions
-// before, an optional OPTION (...) list after.
+// before (also before INSERT ... SELECT), an optional OPTION (...) list after.
 #include "tsql/parser/parser_core.h"
 
 namespace tsql::parser {
@@ -31,6 +31,14 @@ StatementPtr Parser::parseWithStatement()
         expectSymbol(")");
         with.push_back(std::move(cte));
     } while (acceptSymbol(","));
+    if (atWord("INSERT")) {
+        auto statement = parseInsert();
+        auto *insert = statement->as<InsertStatement>();
+        if (insert->source != InsertStatement::Source::Query)
+            failAt(previous());
+        insert->query->with = std::move(with);
+        return statement;
+    }
     if (!atWord("SELECT") && !atQueryStart())
         fail();
     auto statement = parseSelectStatement();

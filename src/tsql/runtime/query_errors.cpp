@@ -89,4 +89,9 @@ Error notWindowFunction(const QString &function)
                     .arg(function));
 }
 
+Error splitSeparatorType()
+{
+    return make(214, 16, QStringLiteral("Procedure expects parameter 'separator' of type 'nchar(1)/nvarchar(1)'."));
+}
+
 } // namespace tsql::errors

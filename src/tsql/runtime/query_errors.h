@@ -23,5 +23,6 @@ Error windowNeedsOver(const QString &function);               // 10753
 Error windowNeedsOrder(const QString &function);              // 4112
 Error windowNotAllowed();                                     // 4108
 Error notWindowFunction(const QString &function);             // 4113
+Error splitSeparatorType();                                   // 214 (STRING_SPLIT)
 
 } // namespace tsql::errors
