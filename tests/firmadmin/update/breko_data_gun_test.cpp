@@ -42,17 +42,8 @@ private:
     QTimer m_timer;
 };
 
-class BrekoDataGunTest : public UpdateSite {
+class BrekoDataGunWindow : public UpdateSite {
 protected:
-    void SetUp() override
-    {
-        UpdateSite::SetUp();
-        registerTwoCompanies();
-        for (const char *database : {"ALFA2023", "BETA2024"})
-            makeCompany(QString::fromLatin1(database),
-                        {QStringLiteral("CREATE TABLE GUNCEL (ID tinyint NOT NULL PRIMARY KEY, STATU tinyint NOT NULL)")});
-    }
-
     void TearDown() override
     {
         SetCommandLineArguments({});
@@ -84,6 +75,26 @@ protected:
 
     MessageAnswerer answerer;
     std::unique_ptr<TFBrekoDataGun> window;
+};
+
+// Two registered companies whose databases hold only GUNCEL.
+class BrekoDataGunTest : public BrekoDataGunWindow {
+protected:
+    void SetUp() override
+    {
+        UpdateSite::SetUp();
+        registerTwoCompanies();
+        for (const char *database : {"ALFA2023", "BETA2024"})
+            makeCompany(QString::fromLatin1(database),
+                        {QStringLiteral("CREATE TABLE GUNCEL (ID tinyint NOT NULL PRIMARY KEY, STATU tinyint NOT NULL)")});
+    }
+};
+
+// A company made by the real installation and creation: the full update's
+// steps have every table they work on.
+class BrekoDataGunCreatedSiteTest : public BrekoDataGunWindow {
+protected:
+    void SetUp() override { SetUpCreatedSite(); }
 };
 
 } // namespace
@@ -173,15 +184,14 @@ TEST_F(BrekoDataGunTest, ChosenCompanyAloneThenAllAfterDelete)
     EXPECT_EQ(preparedDatabases(), (QStringList{QStringLiteral("ALFA2023"), QStringLiteral("BETA2024")}));
 }
 
-TEST_F(BrekoDataGunTest, ArgumentOneRunsTheFullUpdateWhenShownAndClosesOnActivation)
+TEST_F(BrekoDataGunCreatedSiteTest, ArgumentOneRunsTheFullUpdateWhenShownAndClosesOnActivation)
 {
     SetCommandLineArguments({QStringLiteral("1")});
     window = std::make_unique<TFBrekoDataGun>();
     window->show();
-    EXPECT_EQ(preparedDatabases(), (QStringList{QStringLiteral("ALFA2023"), QStringLiteral("BETA2024")}));
+    EXPECT_EQ(preparedDatabases(), QStringList{kCompany});
     EXPECT_EQ(child<QLabel>("Label2")->text(), QStringLiteral("BİTTİ"));
-    EXPECT_EQ(scalar(QStringLiteral("BETA2024"), QStringLiteral("SELECT STATU FROM GUNCEL WHERE ID=100")),
-              QStringLiteral("50"));
+    EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT STATU FROM GUNCEL WHERE ID=100")), QStringLiteral("50"));
 
     // Activated once shown: the completion message, then the window closes.
     QTRY_VERIFY(!window->isVisible());
