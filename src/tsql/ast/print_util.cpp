@@ -81,8 +81,12 @@ QString options(const std::vector<OptionSetting> &settings)
 QString statements(const StatementList &list)
 {
     QStringList lines;
-    for (const StatementPtr &statement : list)
-        lines << statement->toString();
+    for (const StatementPtr &statement : list) {
+        const QString text = statement->toString();
+        // A common table expression after another statement needs it ended.
+        const bool with = !lines.isEmpty() && text.startsWith(QLatin1String("WITH "));
+        lines << (with ? QLatin1Char(';') + text : text);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -117,6 +117,10 @@ QString Translator::commonTableDefinition(const ast::CommonTableExpression &cte)
         m_recursion.reset();
         if (columns.size() != table.columns.size())
             throw errors::unionColumnCount();
+        // The recursive part yields exactly the anchor's types, lengths included.
+        for (size_t c = 0; c < types.size(); ++c)
+            if (types[c].typeSpec() != table.columns[c].type.typeSpec())
+                throw errors::recursiveTypeMismatch(table.columns[c].name, cte.name);
         sql += QStringLiteral(" UNION ALL ") + member;
     }
     return QStringLiteral("%1(%2) AS (%3)").arg(quoteName(table.sqlName), columnList(table.columns, true), sql);

@@ -2,6 +2,8 @@
 // before (also before INSERT ... SELECT), an optional OPTION (...) list after.
 #include "tsql/parser/parser_core.h"
 
+#include "tsql/runtime/query_errors.h"
+
 namespace tsql::parser {
 
 StatementPtr Parser::parseSelectStatement()
@@ -14,6 +16,16 @@ StatementPtr Parser::parseSelectStatement()
 
 StatementPtr Parser::parseWithStatement()
 {
+    // A statement before the WITH ends with a semicolon; BEGIN, AS, ELSE,
+    // TRY and CATCH are no statement.
+    const Token &keyword = peek();
+    const Token &before = previous();
+    if (&keyword != &before && !before.isSymbol(";") && !before.isWord("BEGIN") && !before.isWord("AS")
+        && !before.isWord("ELSE") && !before.isWord("TRY") && !before.isWord("CATCH")) {
+        Error error = errors::withNeedsSemicolon(keyword.text, options.serverVersion);
+        error.message().line = keyword.line;
+        throw error;
+    }
     expectWord("WITH");
     std::vector<CommonTableExpression> with;
     do {
@@ -37,6 +49,7 @@ StatementPtr Parser::parseWithStatement()
         if (insert->source != InsertStatement::Source::Query)
             failAt(previous());
         insert->query->with = std::move(with);
+        parseQueryOptions(*insert->query);
         return statement;
     }
     if (!atWord("SELECT") && !atQueryStart())

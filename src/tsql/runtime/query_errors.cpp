@@ -4,6 +4,19 @@
 
 namespace tsql::errors {
 
+Error withNeedsSemicolon(const QString &keyword, int serverVersion)
+{
+    // Change tracking came with version 10.
+    const QString clauses = serverVersion >= 10
+                                ? QStringLiteral("a common table expression, an xmlnamespaces clause or a change tracking "
+                                                 "context clause")
+                                : QStringLiteral("a common table expression or an xmlnamespaces clause");
+    return make(319, 15,
+                QStringLiteral("Incorrect syntax near the keyword '%1'. If this statement is %2, the previous statement "
+                               "must be terminated with a semicolon.")
+                    .arg(keyword, clauses));
+}
+
 Error maxRecursionExhausted(int maximum)
 {
     return make(530, 16,
@@ -29,6 +42,14 @@ Error recursionWithoutUnionAll(const QString &cte)
 Error noAnchorMember(const QString &cte)
 {
     return make(246, 16, QStringLiteral("No anchor member was specified for recursive query \"%1\".").arg(cte));
+}
+
+Error recursiveTypeMismatch(const QString &column, const QString &cte)
+{
+    return make(240, 16,
+                QStringLiteral("Types don't match between the anchor and the recursive part in column \"%1\" of "
+                               "recursive query \"%2\".")
+                    .arg(column, cte));
 }
 
 Error cteColumnUnnamed(int ordinal, const QString &cte)

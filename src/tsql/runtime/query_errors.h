@@ -8,10 +8,12 @@
 
 namespace tsql::errors {
 
+Error withNeedsSemicolon(const QString &keyword, int serverVersion); // 319
 Error maxRecursionExhausted(int maximum);                     // 530
 Error maxRecursionTooLarge(int value);                        // 310
 Error recursionWithoutUnionAll(const QString &cte);           // 252
 Error noAnchorMember(const QString &cte);                     // 246
+Error recursiveTypeMismatch(const QString &column, const QString &cte); // 240
 Error cteColumnUnnamed(int ordinal, const QString &cte);      // 8155
 Error cteMoreColumns(const QString &cte);                     // 8158
 Error cteFewerColumns(const QString &cte);                    // 8159

@@ -47,3 +47,13 @@ WITH X AS (SELECT 1 AS I UNION SELECT I + 1 FROM X WHERE I < 3) SELECT * FROM X
 GO
 WITH X AS (SELECT 1) SELECT * FROM X
 GO
+-- case modern-cte-5: the recursive part must give the anchor's types exactly
+WITH X (I, AD) AS (SELECT 1, CAST('a' AS varchar(10)) UNION ALL SELECT I + 1, AD + 'b' FROM X WHERE I < 3) SELECT * FROM X
+GO
+WITH X (I, AD) AS (SELECT 1, CAST('a' AS varchar(10)) UNION ALL SELECT I + 1, CAST(AD + 'b' AS varchar(10)) FROM X WHERE I < 3)
+SELECT * FROM X
+GO
+-- case modern-cte-6: WITH after a statement not ended by a semicolon
+DECLARE @n int
+WITH X AS (SELECT 1 AS I) SELECT @n = I FROM X
+GO
