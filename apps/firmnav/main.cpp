@@ -3,16 +3,27 @@
 #include "firmadmin/company/update_engine_host.h"
 #include "firmadmin/form_bakim_firm.h"
 #include "firmadmin/update/breko_data_gun.h"
+#include "foundation/app_context.h"
 #include "foundation/edition.h"
+#include "foundation/program_help.h"
 #include "platform/window_class_processes.h"
 #include "ui/screenshot.h"
 #include "ui/turkish_language.h"
 
 #include <QApplication>
 
+namespace {
+const char kAbout[] =
+    "Firma İşlemleri (FirmNav): the company list, new company databases, the chart of accounts\n"
+    "and schema updates of the site's companies.";
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (navirko::HelpAsked(argc, argv))
+        return navirko::PrintHelp(argc, argv, "firmnav", kAbout);
     QApplication app(argc, argv);
+    navirko::UseSiteFolderOption();
     navirko::UseTurkishLanguage(app);
     navirko::SelectEdition(10);
     navirko::TFormBakimFirm FormBakimFirm;

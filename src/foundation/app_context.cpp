@@ -2,6 +2,9 @@
 // values tests put in place of the process's own.
 #include "foundation/app_context.h"
 
+#include "platform/site_folder.h"
+#include "platform/site_sharing.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -28,7 +31,7 @@ QString ProgramFolder()
     const QString &folder = TheContext().folder;
     if (!folder.isEmpty())
         return folder;
-    return QCoreApplication::applicationDirPath();
+    return SiteFolder(QString(), qEnvironmentVariable("NAVIRKO_SITE"), ThisProgramPlaces());
 }
 
 void SetProgramFolder(const QString &folder)
@@ -54,6 +57,19 @@ QStringList CommandLineArguments()
 void SetCommandLineArguments(const QStringList &arguments)
 {
     TheContext().arguments = arguments;
+}
+
+void UseSiteFolderOption()
+{
+    QStringList arguments = CommandLineArguments();
+    bool dirGiven = false;
+    const QString site = TakeSiteFolder(arguments, &dirGiven);
+    SetCommandLineArguments(arguments);
+    if (dirGiven) {
+        SetProgramFolder(site);
+        qputenv("NAVIRKO_SITE", site.toLocal8Bit());
+    }
+    ShareNewFilesWithSiteGroup(ProgramFolder());
 }
 
 void ResetAppContext()

@@ -145,7 +145,7 @@ bool TerminalInstaller::runUnrarSteps(const QString &module, const QString &targ
     }
     if (!failed) {
         trace(QStringLiteral("Exec Unrar"));
-        const QString tool = ProgramFilePath(QStringLiteral("unrar") + m_system.executableSuffix());
+        const QString tool = UnrarPath(m_system.executableSuffix());
         CreateDOSProcessRedirected(tool,
                                    {command, QStringLiteral("-y"), QDir::toNativeSeparators(archive),
                                     QDir::toNativeSeparators(targetFolder)},

@@ -1,8 +1,10 @@
-// Writing out the carried archive tool beside the program.
+// Where the archive tool is, and writing out the carried one.
 #include "updater/unrar_tool.h"
 
 #include "foundation/app_context.h"
+#include "platform/site_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,9 +12,16 @@
 
 namespace navirko::updater {
 
+QString UnrarPath(const QString &executableSuffix)
+{
+    const QString name = QStringLiteral("unrar") + executableSuffix;
+    const QString installed = QDir(ThisProgramPlaces().helperFolder).filePath(name);
+    return QFileInfo::exists(installed) ? installed : ProgramFilePath(name);
+}
+
 void UnrarYaz(const QString &executableSuffix)
 {
-    const QString path = ProgramFilePath(QStringLiteral("unrar") + executableSuffix);
+    const QString path = UnrarPath(executableSuffix);
     if (QFileInfo::exists(path))
         return;
     QFile resource(QStringLiteral(":/UNRAR_EXE"));

@@ -49,7 +49,7 @@ TEST_F(UpdateCommandTest, UpdatesAllCompaniesOrTheNamedOne)
 TEST_F(UpdateCommandTest, RefusesBadArgumentsAndStopsOnANewerModuleLog)
 {
     EXPECT_EQ(navirko({"update", "--dir", site.path(), "--steps", "99"}).first, 2);
-    EXPECT_EQ(navirko({"update", "--steps", "43"}).first, 2);
+    EXPECT_EQ(navirko({"update", "--steps", "43", "--dir"}).first, 2);
     EXPECT_EQ(navirko({"import-models", "--dir", site.path()}).first, 2);
     EXPECT_EQ(navirko({"update", "--dir", site.path(), "--company", "YOK"}).first, 1);
 

@@ -33,7 +33,7 @@ using namespace navirko::updater;
 
 namespace {
 
-const char *const kUsage = "usage: navirko modules --dir SITE [--update-server URL] COMMAND\n"
+const char *const kUsage = "usage: navirko modules [--dir SITE] [--update-server URL] COMMAND\n"
                            "  check\n"
                            "  install [--yes]\n"
                            "  web [--yes | --no]\n"

@@ -1,6 +1,8 @@
 // navsql: a command-line T-SQL shell in the manner of sqlcmd.
 #include "navsql/serve/serve_command.h"
 #include "navsql/shell/shell.h"
+#include "platform/site_folder.h"
+#include "platform/site_sharing.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,14 +14,18 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     if (navsql::isServeCommand(app.arguments().mid(1)))
         return navsql::runServe(app.arguments().mid(1), out, err);
+    QStringList arguments = app.arguments().mid(1);
+    bool dirGiven = false;
+    const QString site = navirko::TakeSiteFolder(arguments, &dirGiven);
+    navirko::ShareNewFilesWithSiteGroup(site);
     navsql::ShellOptions options;
     QString error;
-    if (!navsql::parseShellOptions(app.arguments().mid(1), &options, &error)) {
+    if (!navsql::parseShellOptions(arguments, &options, &error)) {
         err << "navsql: " << error << "\n\n" << navsql::shellUsage();
         return 2;
     }
     if (options.help) {
-        out << navsql::shellUsage();
+        out << navsql::shellUsage() << '\n' << navirko::SiteFolderHelp(site);
         return 0;
     }
     QFile standardOutput;
@@ -27,5 +33,5 @@ int main(int argc, char **argv)
         err << "navsql: cannot write to standard output: " << standardOutput.errorString() << '\n';
         return 1;
     }
-    return navsql::runShell(options, QCoreApplication::applicationDirPath(), standardOutput, err);
+    return navsql::runShell(options, site, standardOutput, err);
 }
