@@ -25,6 +25,7 @@ function(navirko_program name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  target_link_options(${name} PRIVATE -Wl,-z,relro,-z,now) # a read-only offset table, as Debian builds
   navirko_warnings(${name})
 endfunction()
 

@@ -9,6 +9,7 @@ packages=(
   unixodbc-dev tdsodbc unixodbc freetds-bin nodejs
   xvfb xauth fonts-dejavu-core qt6-translations-l10n
   python3
+  help2man
 )
 missing=()
 for p in "${packages[@]}"; do
