@@ -9,7 +9,7 @@ packages=(
   unixodbc-dev tdsodbc unixodbc freetds-bin nodejs
   xvfb xauth fonts-dejavu-core qt6-translations-l10n
   python3
-  help2man
+  help2man g++-mingw-w64-x86-64
 )
 missing=()
 for p in "${packages[@]}"; do
