@@ -24,8 +24,9 @@ void PlacePrograms(const QString &folder)
         const QString to = folder + "/" + program;
         std::error_code error;
         std::filesystem::create_hard_link(from.toStdString(), to.toStdString(), error);
-        if (error)
+        if (error) {
             ASSERT_TRUE(QFile::copy(from, to)) << to.toStdString();
+        }
     }
 }
 
