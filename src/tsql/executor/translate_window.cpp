@@ -94,6 +94,8 @@ Fragment Translator::windowFunction(const ast::FunctionCall &call, const Scope *
         throw errors::windowNeedsOver(call.name.name);
     if (!m_windowsAllowed)
         throw errors::windowNotAllowed();
+    if (call.distinct)
+        throw errors::distinctWithOver();
     const QString over = windowClause(*call.over, scope);
     if (!entry) {
         if (!builtin || !isAggregate(upper))

@@ -110,6 +110,11 @@ Error notWindowFunction(const QString &function)
                     .arg(function));
 }
 
+Error distinctWithOver()
+{
+    return make(10759, 15, QStringLiteral("Use of DISTINCT is not allowed with the OVER clause."));
+}
+
 Error splitSeparatorType()
 {
     return make(214, 16, QStringLiteral("Procedure expects parameter 'separator' of type 'nchar(1)/nvarchar(1)'."));

@@ -25,6 +25,7 @@ Error windowNeedsOver(const QString &function);               // 10753
 Error windowNeedsOrder(const QString &function);              // 4112
 Error windowNotAllowed();                                     // 4108
 Error notWindowFunction(const QString &function);             // 4113
+Error distinctWithOver();                                     // 10759
 Error splitSeparatorType();                                   // 214 (STRING_SPLIT)
 
 } // namespace tsql::errors
