@@ -3,6 +3,7 @@
 #include "schemaupdate/ok_query.h"
 #include "schemaupdate/statement_values.h"
 #include "schemaupdate/step_552_parts.h"
+#include "schemaupdate/step_objects.h"
 #include "schemaupdate/step_support.h"
 #include "schemaupdate/tefe_series.h"
 #include "schemaupdate/update_engine.h"
@@ -41,16 +42,6 @@ void Inflation(UpdateEngine &engine)
         CreateTableWhenMissing(engine, QLatin1String(table), QStringLiteral("steps/") + QLatin1String(table));
     RunBatchScript(engine, QStringLiteral("steps/FYTEND_ROWS"));
     InsertTefeSeries(engine);
-}
-
-// The length of table.column in syscolumns, 0 without the column.
-int ColumnLength(UpdateEngine &engine, const QString &table, const QString &column)
-{
-    return getScalar(engine.Database1,
-                     QStringLiteral("select length from syscolumns where name='%1' and id=object_id('%2')")
-                         .arg(column, table),
-                     QVariant(), 0)
-        .toInt();
 }
 
 // A 32-bit integer key of the second-hand tables becomes FLOAT.

@@ -1,21 +1,8 @@
 #pragma once
 // Blocks of DatabaseGuncelle552 that live in their own files.
-#include <exception>
-
 namespace navirko {
 
 class UpdateEngine;
-
-// Runs f; an error it raises is ignored (the step's tolerant statements).
-template <class F>
-void Tolerant(F f)
-{
-    try {
-        f();
-    } catch (const std::exception &) {
-        // A tolerant statement's error is ignored.
-    }
-}
 
 // Vehicle order payments, model features and their definitions, which
 // the order and feature columns of both dealer-network blocks extend.

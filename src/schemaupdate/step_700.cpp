@@ -1,6 +1,5 @@
 // DatabaseGuncelle700: the 7.0 schema.
 #include "schemaupdate/previous_period.h"
-#include "schemaupdate/statement_values.h"
 #include "schemaupdate/step_objects.h"
 #include "schemaupdate/step_support.h"
 #include "schemaupdate/update_engine.h"
@@ -8,8 +7,6 @@
 namespace navirko {
 
 namespace {
-
-const QString SupportBox = QStringLiteral("DİKKAT ÖNEMLİ HATA OLUŞTU!. LÜTFEN DESTEK HATTINI ARAYINIZ!.");
 
 // Work order lines of the database's own year (its name's last four
 // characters), from 2008 on, take warehouse 1 where they have none.
@@ -25,23 +22,15 @@ void WorkOrderWarehouse(UpdateEngine &engine)
                              .arg(year));
 }
 
-int StockCodeLength(UpdateEngine &engine)
-{
-    return getScalar(engine.Database1,
-                     QStringLiteral("select length from syscolumns where name='STOK_KOD_NO' and id=object_id('STOK')"),
-                     QVariant(), 0)
-        .toInt();
-}
-
 void WidenStockCodes(UpdateEngine &engine)
 {
-    if (StockCodeLength(engine) != 25) {
+    if (ColumnLength(engine, QStringLiteral("STOK"), QStringLiteral("STOK_KOD_NO")) != 25) {
         // Tolerant: the index may be missing.
         ExecTolerant(engine, QStringLiteral("DROP INDEX STOK.IX_STOK_2"));
         try {
             RunBatchScript(engine, QStringLiteral("steps/STOK_KOD_NO_WIDEN"));
         } catch (const std::exception &error) {
-            ErrorBox(engine, SupportBox + QStringLiteral(" Hata:") + ErrorText(error));
+            ErrorBox(engine, SupportBoxText() + QStringLiteral(" Hata:") + ErrorText(error));
         }
     }
     RunBatchScript(engine, QStringLiteral("steps/STOK_KODU_WIDEN"));
@@ -98,7 +87,7 @@ void UpdateEngine::DatabaseGuncelle700()
     // Tolerant: the index is created anew below.
     ExecTolerant(engine, QStringLiteral("DROP INDEX STOK.IX_STOK_2"));
     if (!ExecTolerant(engine, QStringLiteral("CREATE UNIQUE INDEX IX_STOK_2 ON STOK (STOK_KOD_NO)")))
-        ErrorBox(engine, SupportBox);
+        ErrorBox(engine, SupportBoxText());
 
     ColumnRun(QStringLiteral("700"), 9);
     if (!EditionIn({9}))

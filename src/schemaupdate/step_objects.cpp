@@ -1,4 +1,4 @@
-// The statements the 552_1 and 700 steps share.
+// The statements the 552, 552_1, 700 and 702 steps share.
 #include "schemaupdate/step_objects.h"
 
 #include "schemaupdate/statement_values.h"
@@ -25,6 +25,15 @@ bool HasIndex(UpdateEngine &engine, const QString &table, const QString &index)
                          .arg(table, index),
                      QVariant(), 0)
                .toInt() > 0;
+}
+
+int ColumnLength(UpdateEngine &engine, const QString &table, const QString &column)
+{
+    return getScalar(engine.Database1,
+                     QStringLiteral("select length from syscolumns where name='%1' and id=object_id('%2')")
+                         .arg(column, table),
+                     QVariant(), 0)
+        .toInt();
 }
 
 void RunOnce(UpdateEngine &engine, int id, const QString &name)

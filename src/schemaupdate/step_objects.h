@@ -1,5 +1,5 @@
 #pragma once
-// Statements the 552_1 and 700 steps share: objects dropped and created
+// Statements the 552, 552_1, 700 and 702 steps share: objects dropped and created
 // anew from their statement files, index checks and the one-shot markers.
 #include <QString>
 
@@ -18,6 +18,9 @@ bool CreateWhenMissing(UpdateEngine &engine, const QString &table);
 
 // The catalogue holds an index (or key) `index` on table.
 bool HasIndex(UpdateEngine &engine, const QString &table, const QString &index);
+
+// The length of table.column in syscolumns, 0 without the column.
+int ColumnLength(UpdateEngine &engine, const QString &table, const QString &column);
 
 // Runs "steps/<name>" unless GUNCEL marker id holds 1, then sets it.
 // Errors propagate.

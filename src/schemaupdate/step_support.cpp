@@ -64,4 +64,9 @@ void ErrorBox(UpdateEngine &engine, const QString &text)
     engine.report().errorBox(text);
 }
 
+QString SupportBoxText()
+{
+    return QStringLiteral("DİKKAT ÖNEMLİ HATA OLUŞTU!. LÜTFEN DESTEK HATTINI ARAYINIZ!.");
+}
+
 } // namespace navirko

@@ -4,6 +4,7 @@
 // missing and the error box.
 #include <QString>
 
+#include <exception>
 #include <initializer_list>
 
 namespace navirko {
@@ -35,5 +36,20 @@ bool CreateTableWhenMissing(UpdateEngine &engine, const QString &table, const QS
 
 // Shows text as an error box with an OK button and waits for the operator.
 void ErrorBox(UpdateEngine &engine, const QString &text);
+
+// The error box text of a failed stock code widening; " Hata:" and the
+// error text follow it where the step names the error.
+QString SupportBoxText();
+
+// Runs f; an error it raises is ignored (the steps' tolerant statements).
+template <class F>
+void Tolerant(F f)
+{
+    try {
+        f();
+    } catch (const std::exception &) {
+        // A tolerant statement's error is ignored.
+    }
+}
 
 } // namespace navirko
