@@ -15,7 +15,7 @@ CREATE TABLE [dbo].[IPAKFRT] (
 CREATE TABLE [dbo].[IPARCAYR] (
 	[PAKET_NO] [float] NOT NULL ,
 	[SIRA_NO] [smallint] NOT NULL ,
-	[STOK_KOD_NO] [varchar] (18) NULL ,
+	[STOK_KOD_NO] [varchar] (18) NOT NULL ,
 	[STOK_ADI_TR] [varchar] (40) NULL ,
 	[MIKTAR] [float] NULL ,
 	[IPNO] [float] NOT NULL ,

@@ -2,10 +2,12 @@
 """Writes the table and reference-data scripts of a new company database.
 
 usage: generate_company_scripts.py DATA_DIR [OUT_DIR]
+       generate_company_scripts.py --tables OUT_DIR
 
 DATA_DIR holds provinces.csv, districts.csv, currencies.csv and
 countries_phone.csv; OUT_DIR defaults to this script's folder. The table
 definitions are in company_tables.py, the fixed rows in company_rows.py.
+--tables writes only the table scripts, which need no reference data.
 """
 import csv
 import os
@@ -253,6 +255,11 @@ def data_scripts(data_dir, out_dir):
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
+    if sys.argv[1] == "--tables":
+        if len(sys.argv) != 3:
+            sys.exit(__doc__)
+        table_scripts(sys.argv[2])
+        return
     out_dir = sys.argv[2] if len(sys.argv) == 3 else os.path.dirname(os.path.abspath(__file__))
     table_scripts(out_dir)
     data_scripts(sys.argv[1], out_dir)

@@ -43,7 +43,7 @@ const char *const CompanyTables[] = {
     "SIPMTRX", "SIPONERI", "SONUC", "SRTELRAP", "STKAYMAL", "STKAYTMP", "STOK", "STOK2001", "STOKHRK", "STOKILK",
     "STOKKOD", "STOKRESM", "STOL", "STTELRAP", "TARIZPAR", "TAVERGI", "TEKLIFD", "TEKLIFM", "TELRAP", "TERCIHLR",
     "TESTSRS", "TMPMAL", "VERSIPDE", "VERSIPMA", "ULKE", "ZAMANX", "GUNCEL", "KOORFAT", "PRIMFAT", "PRIMFATD",
-    "IKIELSAT", "SASE2MOD", "SASE2YIL",};
+    "KOORIEKAPA", "BIRIM", "IKIELSAT", "SASE2MOD", "SASE2YIL",};
 
 class CompanyCreationTest : public navirko::test::CompanyFixture {
 protected:
@@ -127,7 +127,7 @@ TEST_F(CompanyCreationTest, CreatesTheDatabaseWithItsTablesIdentityAndReferenceR
     QSet<QString> expected;
     for (const char *table : CompanyTables)
         expected.insert(QString::fromLatin1(table).toUpper());
-    ASSERT_EQ(expected.size(), 243);
+    ASSERT_EQ(expected.size(), 245);
     QSet<QString> created;
     for (const QString &name : column(QStringLiteral("SELECT name FROM sysobjects WHERE xtype='U'"), db))
         created.insert(name.toUpper());
