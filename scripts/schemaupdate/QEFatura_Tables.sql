@@ -193,8 +193,10 @@ GO
 -- Electronic invoice and waybill numbers have 16 characters: every shorter
 -- character column with such a name is widened, keeping its default and its
 -- nullability. Key columns, and char columns an index uses, keep their
--- length (the server cannot widen them in place).
+-- length (the server cannot widen them in place). Views keep the lengths
+-- they were made with: those that name a widened column are refreshed.
 DECLARE @tablo sysname, @alan sysname, @tip sysname, @bos int, @varsayilan nvarchar(4000), @df sysname, @sql varchar(1000)
+CREATE TABLE #EFGENIS (ALAN sysname NOT NULL)
 DECLARE EFALAN CURSOR LOCAL FAST_FORWARD FOR
 SELECT o.name, c.name, t.name, c.isnullable, dc.text
 FROM sysobjects o
@@ -219,8 +221,25 @@ BEGIN
   EXEC(@sql)
   IF @df IS NOT NULL
     EXEC('ALTER TABLE [' + @tablo + '] ADD CONSTRAINT [' + @df + '] DEFAULT ' + @varsayilan + ' FOR [' + @alan + ']')
+  IF NOT EXISTS (SELECT * FROM #EFGENIS WHERE ALAN = @alan)
+    INSERT INTO #EFGENIS (ALAN) VALUES (@alan)
   FETCH NEXT FROM EFALAN INTO @tablo, @alan, @tip, @bos, @varsayilan
 END
 CLOSE EFALAN
 DEALLOCATE EFALAN
+DECLARE @gorunum sysname
+DECLARE EFGORUNUM CURSOR LOCAL FAST_FORWARD FOR
+SELECT o.name FROM sysobjects o
+WHERE o.xtype = 'V' AND OBJECTPROPERTY(o.id, 'IsMSShipped') = 0
+  AND EXISTS (SELECT * FROM syscomments m INNER JOIN #EFGENIS g ON m.text LIKE '%' + g.ALAN + '%' WHERE m.id = o.id)
+OPEN EFGORUNUM
+FETCH NEXT FROM EFGORUNUM INTO @gorunum
+WHILE @@FETCH_STATUS = 0
+BEGIN
+  EXEC sp_refreshview @gorunum
+  FETCH NEXT FROM EFGORUNUM INTO @gorunum
+END
+CLOSE EFGORUNUM
+DEALLOCATE EFGORUNUM
+DROP TABLE #EFGENIS
 GO
