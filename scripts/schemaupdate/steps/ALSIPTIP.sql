@@ -1,0 +1,6 @@
+-- Purchase order types.
+CREATE TABLE [dbo].[ALSIPTIP] (
+	[SIPTIP_KOD] [char] (1) NOT NULL ,
+	[SIPTIP_ADI] [varchar] (30) NULL ,
+	CONSTRAINT [PK_ALSIPTIP] PRIMARY KEY CLUSTERED ([SIPTIP_KOD])
+) ON [PRIMARY]

@@ -1,0 +1,2 @@
+IF EXISTS (SELECT * FROM sysindexes WHERE id = OBJECT_ID('EXPERPAR') AND name = 'Experpar0')
+	DROP INDEX EXPERPAR.Experpar0

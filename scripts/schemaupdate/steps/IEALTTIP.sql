@@ -1,0 +1,7 @@
+-- Sub types of each work order type (ISEMRI.IE_TIP, IE_ALTTIP).
+CREATE TABLE [dbo].[IEALTTIP] (
+	[IE_TIP] [char] (1) NOT NULL ,
+	[IE_ALTTIP] [char] (10) NOT NULL ,
+	[ACIKLAMA] [varchar] (50) NULL ,
+	CONSTRAINT [PK_IEALTTIP] PRIMARY KEY CLUSTERED ([IE_TIP], [IE_ALTTIP])
+) ON [PRIMARY]

@@ -1,0 +1,5 @@
+-- IPARCAYR0 is a key on older databases and an index on others.
+IF EXISTS (SELECT * FROM sysobjects WHERE name = 'IPARCAYR0' AND parent_obj = OBJECT_ID('IPARCAYR') AND xtype IN ('PK', 'UQ'))
+	ALTER TABLE IPARCAYR DROP CONSTRAINT IPARCAYR0
+ELSE IF EXISTS (SELECT * FROM sysindexes WHERE id = OBJECT_ID('IPARCAYR') AND name = 'IPARCAYR0')
+	DROP INDEX IPARCAYR.IPARCAYR0
