@@ -168,14 +168,4 @@ TEST_F(BookkeepingTest, ScalarQueriesBindTheirValues)
                  dataaccess::DataAccessError);
 }
 
-TEST_F(BookkeepingTest, SchemaLevelIsRaisedOnceToFifty)
-{
-    run(kCompany, kGuncel);
-    engine.DatabaseGuncelle701(false);
-    engine.DatabaseGuncelle701(false);
-    EXPECT_EQ(prompter.reportLines, (QStringList{QStringLiteral("Mevcut VT. Versiyonu:0"),
-                                                 QStringLiteral("Yeni VT.Versiyonu:50"),
-                                                 QStringLiteral("Mevcut VT. Versiyonu:50")}));
-}
-
 } // namespace navirko::test

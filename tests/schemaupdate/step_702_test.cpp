@@ -112,6 +112,22 @@ TEST_F(Step702Test, ACompanyAtLevelZeroGetsBackEveryObjectOfTheStep)
     EXPECT_TRUE(created == updated) << SnapshotDifference(created, updated).toStdString();
 }
 
+TEST_F(Step702Test, SchemaLevelIsRaisedOnceToFifty)
+{
+    sql(QStringLiteral("DELETE FROM GUNCEL WHERE ID = 100"));
+    engine.DatabaseGuncelle701(false);
+    engine.DatabaseGuncelle701(false);
+    EXPECT_EQ(prompter.reportLines, (QStringList{QStringLiteral("Mevcut VT. Versiyonu:0"),
+                                                 QStringLiteral("Yeni VT.Versiyonu:50"),
+                                                 QStringLiteral("Mevcut VT. Versiyonu:50")}));
+
+    // Asked to check the level, a company at 50 is left alone.
+    sql(QStringLiteral("DROP TABLE MENULIST"));
+    engine.DatabaseGuncelle701(true);
+    EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT COUNT(*) FROM sysobjects WHERE name = 'MENULIST'")),
+              QStringLiteral("0"));
+}
+
 TEST_F(Step702Test, KeyColumnsAreWidenedWithTheirRowsAndKeys)
 {
     // The older shapes: codes of 18 characters, IPARCAYR0 a key, Experpar0

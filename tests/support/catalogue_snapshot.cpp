@@ -50,13 +50,16 @@ CatalogueSnapshot SnapshotOf(const dataaccess::ConnectionSettings &settings, con
                                                       "JOIN sysindexkeys k ON k.id = i.id AND k.indid = i.indid "
                                                       "JOIN syscolumns c ON c.id = k.id AND c.colid = k.colid "
                                                       "WHERE OBJECTPROPERTY(i.id, 'IsUserTable') = 1"));
-    // Every count in one query: a connection per table makes a snapshot slow.
+    // The counts of many tables in each query: a connection per table makes a
+    // snapshot slow. The embedded engine takes up to 500 terms in one UNION.
+    constexpr qsizetype TablesPerQuery = 200;
     QStringList counts;
     for (const QString &table : Lines(settings, QStringLiteral("SELECT name FROM sysobjects WHERE xtype = 'U'")))
         if (!skipCounts.contains(table, Qt::CaseInsensitive))
             counts += QStringLiteral("SELECT '%1', COUNT(*) FROM [%1]").arg(table);
-    if (!counts.isEmpty())
-        snapshot.rowCounts = Lines(settings, counts.join(QStringLiteral(" UNION ALL ")));
+    for (qsizetype first = 0; first < counts.size(); first += TablesPerQuery)
+        snapshot.rowCounts += Lines(settings, counts.mid(first, TablesPerQuery).join(QStringLiteral(" UNION ALL ")));
+    snapshot.rowCounts.sort();
     return snapshot;
 }
 

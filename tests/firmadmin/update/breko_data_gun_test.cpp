@@ -186,6 +186,7 @@ TEST_F(BrekoDataGunTest, ChosenCompanyAloneThenAllAfterDelete)
 
 TEST_F(BrekoDataGunCreatedSiteTest, ArgumentOneRunsTheFullUpdateWhenShownAndClosesOnActivation)
 {
+    run(kCompany, QStringLiteral("DELETE FROM GUNCEL WHERE ID=100"));
     SetCommandLineArguments({QStringLiteral("1")});
     window = std::make_unique<TFBrekoDataGun>();
     window->show();
@@ -236,7 +237,7 @@ TEST_F(BrekoDataGunTest, TheProgramEndsWithItsMainWindow)
     // The program's event loop ends by itself once the main window closes;
     // the guard ends it with 1 otherwise.
     QTimer::singleShot(0, &mainWindow, &QWidget::close);
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(5000, &mainWindow, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
