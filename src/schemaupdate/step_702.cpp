@@ -14,7 +14,8 @@ constexpr int SchemaLevel7 = 50;
 
 const QString Step = QStringLiteral("702");
 
-bool CatalogueCount(UpdateEngine &engine, const QString &query)
+// The catalogue query's count is 1.
+bool CountIsOne(UpdateEngine &engine, const QString &query)
 {
     return getScalar(engine.Database1, query, QVariant(), 0).toInt() == 1;
 }
@@ -77,11 +78,11 @@ void ServiceTables(UpdateEngine &engine)
 // each while the old shape is there.
 void ModelScripts(UpdateEngine &engine)
 {
-    if (CatalogueCount(engine, QStringLiteral("select COUNT(*) AS VARMI from syscolumns where name = 'MOTOR_GUC' and "
-                                              "id=OBJECT_ID('MODEL') and xusertype in(167,175)")))
+    if (CountIsOne(engine, QStringLiteral("select COUNT(*) AS VARMI from syscolumns where name = 'MOTOR_GUC' and "
+                                          "id=OBJECT_ID('MODEL') and xusertype in(167,175)")))
         RunRunnerScript(engine, QStringLiteral("QMervinModel"));
-    if (CatalogueCount(engine, QStringLiteral("select COUNT(*) AS VARMI from syscolumns where name = 'MODEL_KOD' and "
-                                              "id=OBJECT_ID('RENK')")))
+    if (CountIsOne(engine, QStringLiteral("select COUNT(*) AS VARMI from syscolumns where name = 'MODEL_KOD' and "
+                                          "id=OBJECT_ID('RENK')")))
         RunRunnerScript(engine, QStringLiteral("QMervinRenk"));
 }
 
