@@ -11,6 +11,7 @@ struct InsertSql {
     const catalog::TableInfo *table = nullptr; // kept alive by the translator
     QString sql;
     bool explicitIdentity = false; // SET IDENTITY_INSERT is ON for the table
+    size_t values = 0;             // values each row gives
 };
 
 struct UpdateSql {
@@ -26,7 +27,11 @@ struct DeleteSql {
     QString targetRows;
 };
 
-InsertSql translateInsert(ExecContext &context, Translator &translator, const ast::InsertStatement &statement);
+struct StagedRows;
+
+// staged: the rows of INSERT ... EXEC once it has run; without them only the target is resolved.
+InsertSql translateInsert(ExecContext &context, Translator &translator, const ast::InsertStatement &statement,
+                          const StagedRows *staged = nullptr);
 UpdateSql translateUpdate(ExecContext &context, Translator &translator, const ast::UpdateStatement &statement);
 DeleteSql translateDelete(ExecContext &context, Translator &translator, const ast::DeleteStatement &statement);
 

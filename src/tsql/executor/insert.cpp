@@ -7,6 +7,7 @@
 #include "tsql/executor/dml_translation.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/identity.h"
+#include "tsql/executor/insert_exec.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
 #include "tsql/runtime/errors.h"
@@ -64,10 +65,9 @@ void checkValueCount(const ast::InsertStatement &statement, size_t values, size_
 
 } // namespace
 
-InsertSql translateInsert(ExecContext &context, Translator &translator, const ast::InsertStatement &statement)
+InsertSql translateInsert(ExecContext &context, Translator &translator, const ast::InsertStatement &statement,
+                          const StagedRows *staged)
 {
-    if (statement.source == ast::InsertStatement::Source::Execute)
-        throw errors::statementNotSupported(QStringLiteral("INSERT EXEC"));
     const catalog::TableInfo &table = translator.table(statement.target);
     if (table.system || table.object.xtype != QLatin1String("U"))
         throw errors::statementNotSupported(QStringLiteral("INSERT into a view"));
@@ -120,16 +120,25 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
         } else {
             sql += QStringLiteral("VALUES ") + rows.join(QStringLiteral(", "));
         }
-    } else if (statement.source == S::Query) {
-        const TranslatedQuery query = translator.query(*statement.query, nullptr, true);
-        checkIdentityValue(table, statement, query.columns.size());
-        if (query.columns.size() < targets.size())
+    } else if (statement.source == S::Query || statement.source == S::Execute) {
+        // The rows of EXEC are known when it has run.
+        if (!staged && statement.source == S::Execute)
+            return {&table, {}, explicitIdentity, targets.size()};
+        const TranslatedQuery query = staged ? TranslatedQuery{staged->source, {}, {}}
+                                             : translator.query(*statement.query, nullptr, true);
+        const size_t columns = staged ? staged->columns : query.columns.size();
+        checkIdentityValue(table, statement, columns);
+        if (staged && columns != targets.size())
+            throw errors::insertValueCountMismatch();
+        if (columns < targets.size())
             throw errors::selectFewerItemsThanInsert();
-        if (query.columns.size() > targets.size())
+        if (columns > targets.size())
             throw errors::selectMoreItemsThanInsert();
         QStringList cells;
         for (size_t i = 0; i < targets.size(); ++i)
-            cells << storeExpression({QStringLiteral("q.c%1").arg(i + 1), query.types[i], true, {}}, *targets[i]);
+            cells << storeExpression({QStringLiteral("q.c%1").arg(i + 1), staged ? targets[i]->type : query.types[i],
+                                      true, {}},
+                                     *targets[i]);
         cells += extra;
         if (identity)
             cells << numbered;
@@ -140,13 +149,19 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
         sql = extra.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table.sqliteName())
                               : sql + QStringLiteral("VALUES (%1)").arg(extra.join(QStringLiteral(", ")));
     }
-    return {&table, sql, explicitIdentity};
+    return {&table, sql, explicitIdentity, targets.size()};
 }
 
 void runInsert(ExecContext &context, const ast::InsertStatement &statement)
 {
     Translator translator(context);
-    const InsertSql insertSql = translateInsert(context, translator, statement);
+    std::optional<StagedRows> staged;
+    if (statement.source == ast::InsertStatement::Source::Execute) {
+        // The target is resolved before the procedure runs (208, 207 first).
+        const size_t values = translateInsert(context, translator, statement).values;
+        staged = stageExecuteRows(context, *statement.execute, values);
+    }
+    const InsertSql insertSql = translateInsert(context, translator, statement, staged ? &*staged : nullptr);
     const catalog::TableInfo &table = *insertSql.table;
     const QString &sql = insertSql.sql;
     const bool explicitIdentity = insertSql.explicitIdentity;

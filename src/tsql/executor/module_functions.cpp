@@ -1,4 +1,5 @@
-// t_variable reads a variable of the running frame at each evaluation;
+// t_variable reads a variable of the running frame at each evaluation,
+// t_assign sets one;
 // t_udf runs a scalar user function; t_error_* answer the error of the
 // innermost CATCH block, NULL outside one.
 #include "tsql/executor/module_functions.h"
@@ -32,6 +33,25 @@ void variableFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         return;
     }
     call.result(variable->value);
+}
+
+// t_assign(name, value, type): SET @v = value of an UPDATE, once per row,
+// value (of the T-SQL type) converted as any assignment; gives value back.
+void assignFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    runtime::Call call(ctx, argc, argv);
+    SessionState &session = sessionOf(ctx);
+    static const Parameters none;
+    BatchOutput output;
+    ExecContext context{session, none, output};
+    context.frame = session.modules.frame;
+    try {
+        assignVariable(context, call.text(0), call.value(1), parseTypeSpec(call.text(2)));
+    } catch (const Error &error) {
+        runtime::raise(ctx, error);
+        return;
+    }
+    call.resultArgument(1);
 }
 
 // t_udf(dbid, id, args...): a scalar user function. Nothing may unwind
@@ -85,6 +105,11 @@ void registerModuleFunctions(sqlite3 *db, SessionState *session)
 {
     registerFunction(db, "t_variable", 1, session, variableFunction);
     registerFunction(db, "t_udf", -1, session, userFunction);
+    registerFunction(db, "t_assign", 3, session, assignFunction);
+    // t_last(a, ..., z): z, after every argument was evaluated in order (t_assign hosts).
+    registerFunction(db, "t_last", -1, session, [](sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+        runtime::Call(ctx, argc, argv).resultArgument(argc - 1);
+    });
     registerFunction(db, "t_error_number", 0, session, [](sqlite3_context *ctx, int, sqlite3_value **) {
         errorFunction(ctx, [](const ServerMessage &m) { return QVariant(qint64(m.number)); });
     });

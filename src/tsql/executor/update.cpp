@@ -10,6 +10,7 @@
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/triggers.h"
+#include "tsql/executor/variables.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
 
@@ -54,6 +55,13 @@ void flatten(Translator &translator, Scope &scope, UpdatePlan &plan, const ast::
         plan.joins.push_back(node.on.get());
 }
 
+// t_assign of @name = value (137 when @name is not declared).
+QString variableAssignment(ExecContext &context, const QString &name, const Fragment &value)
+{
+    variableType(context, name);
+    return QStringLiteral("t_assign(%1, %2, '%3')").arg(storage::quoteString(name), value.sql, value.type.typeSpec());
+}
+
 } // namespace
 
 UpdateSql translateUpdate(ExecContext &context, Translator &translator, const ast::UpdateStatement &statement)
@@ -72,22 +80,43 @@ UpdateSql translateUpdate(ExecContext &context, Translator &translator, const as
         throw errors::statementNotSupported(QStringLiteral("UPDATE of a view"));
 
     UpdateSql result{&table, {}, {}, {}};
-    QStringList assignments;
+    // Variables read and set row by row: SET @n = @n + 1 numbers the rows.
+    const bool assignsVariables = std::any_of(statement.sets.begin(), statement.sets.end(),
+                                              [](const ast::SetClause &set) { return !set.variable.isEmpty(); });
+    translator.setLiveVariables(assignsVariables);
+    std::vector<std::pair<QString, QString>> assignments; // column, value
+    QStringList variables; // SET @v = expr
     for (const auto &set : statement.sets) {
-        if (!set.variable.isEmpty())
-            throw errors::undeclaredVariable(set.variable);
+        if (set.column.isEmpty()) {
+            variables << variableAssignment(context, set.variable, translator.expression(*set.value, &scope));
+            continue;
+        }
         const QString name = set.column.last();
         const auto *column = table.findColumn(name);
         if (!column)
             throw errors::invalidColumn(name);
         if (column->identity)
             throw errors::updateIdentity(column->name);
-        const QString value = set.value->kind() == ast::ExprKind::Default
-                                  ? defaultExpression(translator, *column)
-                                  : storeExpression(translator.expression(*set.value, &scope), *column);
-        assignments << quoteName(column->name) + QStringLiteral(" = ") + value;
+        QString value = set.value->kind() == ast::ExprKind::Default
+                            ? defaultExpression(translator, *column)
+                            : storeExpression(translator.expression(*set.value, &scope), *column);
+        // SET @v = column = expr: the variable takes the value stored.
+        if (!set.variable.isEmpty())
+            value = variableAssignment(context, set.variable, {value, column->type, true, {}});
+        assignments.emplace_back(quoteName(column->name), value);
         result.setColumns << column->name;
     }
+    // SQLite sets only columns: the variables are set while the first
+    // assignment is evaluated, or a column set to itself.
+    if (!variables.isEmpty()) {
+        if (assignments.empty())
+            assignments.emplace_back(quoteName(table.columns.front().name), quoteName(table.columns.front().name));
+        auto &[column, value] = assignments.front();
+        value = QStringLiteral("t_last(%1, %2)").arg(variables.join(QStringLiteral(", ")), value);
+    }
+    QStringList setList;
+    for (const auto &[column, value] : assignments)
+        setList << column + QStringLiteral(" = ") + value;
     QStringList conditions;
     for (const auto *join : plan.joins)
         conditions << translator.condition(*join, &scope);
@@ -99,7 +128,7 @@ UpdateSql translateUpdate(ExecContext &context, Translator &translator, const as
     const QString where = conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     const QString from = plan.from.join(QStringLiteral(", "));
     result.sql = QStringLiteral("UPDATE %1 AS %2 SET %3%4%5")
-                     .arg(table.sqliteName(), quoteName(plan.alias), assignments.join(QStringLiteral(", ")),
+                     .arg(table.sqliteName(), quoteName(plan.alias), setList.join(QStringLiteral(", ")),
                           from.isEmpty() ? QString() : QStringLiteral(" FROM ") + from, where);
     // The same rows as a query, for the triggers' deleted table.
     result.targetRows = QStringLiteral("SELECT %1.rowid FROM %2 AS %1%3%4")
