@@ -93,6 +93,7 @@ const Case kCases[] = {
     // programmability
     {"declare-set", "DECLARE @a int = 1, @b varchar(10), @t TABLE (ID int PRIMARY KEY, N varchar(5))\nSET @a = @a + 1\nSET @a += 2\nSELECT @b = name FROM sysobjects", 4},
     {"flow", "WHILE @i < 10\nBEGIN\n  SET @i = @i + 1\n  IF @i = 5 CONTINUE\n  IF @i = 8 BREAK\nEND\nPRINT 'done'\nRETURN", 3},
+    {"goto", "bas: IF @i = 1 GOTO son\nSELECT * FROM T\nson:\nPRINT 'y'", 5},
     {"try-catch", "BEGIN TRY\n  INSERT INTO T VALUES (1)\nEND TRY\nBEGIN CATCH\n  SELECT ERROR_NUMBER(), ERROR_MESSAGE()\n  RAISERROR('x %s', 16, 1, 'a') WITH NOWAIT\n  THROW\nEND CATCH", 1},
     {"cursor", "DECLARE c CURSOR LOCAL FAST_FORWARD FOR SELECT name FROM syscolumns WHERE name LIKE 'STOK_KOD%'\nOPEN c\nFETCH NEXT FROM c INTO @n\nWHILE @@FETCH_STATUS = 0\nFETCH NEXT FROM c INTO @n\nCLOSE c\nDEALLOCATE c", 6},
     {"cursor-variable", "DECLARE @c CURSOR\nSET @c = CURSOR SCROLL FOR SELECT a FROM t FOR UPDATE OF a\nDELETE FROM t WHERE CURRENT OF @c", 3},

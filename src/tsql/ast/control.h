@@ -42,6 +42,22 @@ struct ContinueStatement final : Statement {
     QString toString() const override;
 };
 
+// GOTO label
+struct GotoStatement final : Statement {
+    static constexpr StatementKind kKind = StatementKind::Goto;
+    GotoStatement() : Statement(kKind) {}
+    QString label;
+    QString toString() const override;
+};
+
+// label: (where a GOTO of the same batch or module body goes on)
+struct LabelStatement final : Statement {
+    static constexpr StatementKind kKind = StatementKind::Label;
+    LabelStatement() : Statement(kKind) {}
+    QString name;
+    QString toString() const override;
+};
+
 struct ReturnStatement final : Statement {
     static constexpr StatementKind kKind = StatementKind::Return;
     ReturnStatement() : Statement(kKind) {}

@@ -26,6 +26,8 @@ QString WhileStatement::toString() const
 
 QString BreakStatement::toString() const { return QStringLiteral("BREAK"); }
 QString ContinueStatement::toString() const { return QStringLiteral("CONTINUE"); }
+QString GotoStatement::toString() const { return QLatin1String("GOTO ") + label; }
+QString LabelStatement::toString() const { return name + QLatin1Char(':'); }
 
 QString ReturnStatement::toString() const
 {

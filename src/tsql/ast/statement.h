@@ -16,7 +16,7 @@ enum class StatementKind {
     // session and server (session.h)
     Use, SetOption, Grant, CreateLogin, AlterLogin, DropLogin, BackupLog, Dbcc,
     // flow and variables (control.h)
-    Block, If, While, Break, Continue, Return, Print, Raiserror, Throw, TryCatch,
+    Block, If, While, Break, Continue, Goto, Label, Return, Print, Raiserror, Throw, TryCatch,
     DeclareVariables, SetVariable, Execute,
     // cursors and transactions (control.h)
     DeclareCursor, OpenCursor, FetchCursor, CloseCursor, DeallocateCursor, Transaction,

@@ -24,6 +24,7 @@
 #include "tsql/parser/parse_cache.h"
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/storage/name_key.h"
 
 namespace tsql::executor {
 
@@ -46,7 +47,7 @@ struct CaughtError {
 bool abortsBatch(int number)
 {
     static const int numbers[] = {207, 208, 209, 4104, 137, 1087, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 155, 156, 105,
-                                  134, 141, 178, 4121, 313, 217};
+                                  134, 141, 178, 4121, 313, 217, 8120, 8121, 8127};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
@@ -62,7 +63,8 @@ bool failsConversion(int number)
 bool compileError(int number)
 {
     static const int numbers[] = {207, 208, 209, 4104, 544, 545, 8101, 213, 109, 110, 120, 121, 137, 1087, 195,
-                                  174, 189, 8102, 102, 156, 40517, 2715, 4701, 134, 141, 178, 4121, 313, 8154};
+                                  174, 189, 8102, 102, 156, 40517, 2715, 4701, 134, 141, 178, 4121, 313, 8154,
+                                  8120, 8121, 8127};
     return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
@@ -110,7 +112,9 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
         throw BatchAborted{ends == Ends::Batch};
 }
 
-void report(ExecContext &context, const Error &error, int line, bool dataChange = false, bool raised = false)
+// With more, another message of the same failure follows: only the last one ends anything.
+void report(ExecContext &context, const Error &error, int line, bool dataChange = false, bool raised = false,
+            bool more = false)
 {
     ServerMessage message = error.message();
     // An error that names its procedure already carries its place (201 has line 0).
@@ -122,10 +126,11 @@ void report(ExecContext &context, const Error &error, int line, bool dataChange 
         rollbackAll(context.session);
     // Any error but RAISERROR's inside a trigger ends the batch, so does a trigger that ended the transaction.
     const bool endsBatch = (context.trigger && !raised) || message.number == 217 || message.number == 3609;
-    const Ends ends = failsConversion(message.number) || message.number == 1205 ? Ends::BatchAndTransaction
-                      : endsBatch                       ? Ends::Batch
-                      : abortsBatch(message.number)     ? Ends::Module
-                                                        : Ends::Statement;
+    const Ends ends = more                                                        ? Ends::Statement
+                      : failsConversion(message.number) || message.number == 1205 ? Ends::BatchAndTransaction
+                      : endsBatch                                                 ? Ends::Batch
+                      : abortsBatch(message.number)                               ? Ends::Module
+                                                                                  : Ends::Statement;
     deliver(context, message, dataChange, ends, raised);
 }
 
@@ -192,19 +197,76 @@ void runLeaf(ExecContext &context, const ast::Statement &statement)
 }
 
 Flow runOne(ExecContext &context, const ast::Statement &statement);
+Flow runList(ExecContext &context, const ast::StatementList &statements, bool jumping);
+
+// Whether a pass of a WHILE body that ended with flow ends the loop; flow
+// becomes what the loop itself ends with (BREAK: the statement after it).
+bool endsLoop(Flow &flow)
+{
+    if (flow == Flow::Break) {
+        flow = Flow::Next;
+        return true;
+    }
+    return flow == Flow::Return || flow == Flow::Goto;
+}
 
 Flow runWhile(ExecContext &context, const ast::WhileStatement &loop)
 {
     while (evaluateCondition(context, *loop.condition)) {
         if (context.session.modules.cancelRequested)
             throw BatchCancelled{};
-        const Flow flow = runOne(context, *loop.body);
-        if (flow == Flow::Break)
-            break;
-        if (flow == Flow::Return)
+        Flow flow = runOne(context, *loop.body);
+        if (endsLoop(flow))
             return flow;
     }
     return Flow::Next;
+}
+
+// Whether statement is the label or holds it in a block, IF branch or WHILE
+// body (a GOTO never enters a TRY or CATCH block).
+bool holdsLabel(const ast::Statement &statement, const QString &label)
+{
+    using K = ast::StatementKind;
+    switch (statement.kind()) {
+    case K::Label:
+        return storage::sameName(statement.as<ast::LabelStatement>()->name, label);
+    case K::Block: {
+        const auto &statements = statement.as<ast::BlockStatement>()->statements;
+        return std::any_of(statements.begin(), statements.end(),
+                           [&](const ast::StatementPtr &nested) { return holdsLabel(*nested, label); });
+    }
+    case K::If: {
+        const auto *branch = statement.as<ast::IfStatement>();
+        return holdsLabel(*branch->then, label) || (branch->otherwise && holdsLabel(*branch->otherwise, label));
+    }
+    case K::While:
+        return holdsLabel(*statement.as<ast::WhileStatement>()->body, label);
+    default:
+        return false;
+    }
+}
+
+// Goes on from the pending GOTO's label inside statement: the rest of the
+// block or branch, then the loop again from its condition.
+Flow resumeAt(ExecContext &context, const ast::Statement &statement)
+{
+    using K = ast::StatementKind;
+    switch (statement.kind()) {
+    case K::Block:
+        return runList(context, statement.as<ast::BlockStatement>()->statements, true);
+    case K::If: {
+        const auto *branch = statement.as<ast::IfStatement>();
+        return resumeAt(context, holdsLabel(*branch->then, context.gotoLabel) ? *branch->then : *branch->otherwise);
+    }
+    case K::While: {
+        const auto *loop = statement.as<ast::WhileStatement>();
+        Flow flow = resumeAt(context, *loop->body);
+        return endsLoop(flow) ? flow : runWhile(context, *loop);
+    }
+    default: // the label itself
+        context.gotoLabel.clear();
+        return Flow::Next;
+    }
 }
 
 Flow runReturn(ExecContext &context, const ast::ReturnStatement &statement)
@@ -274,6 +336,10 @@ Flow runOne(ExecContext &context, const ast::Statement &statement)
         case K::While: return runWhile(context, *statement.as<ast::WhileStatement>());
         case K::Break: return Flow::Break;
         case K::Continue: return Flow::Continue;
+        case K::Goto:
+            context.gotoLabel = statement.as<ast::GotoStatement>()->label;
+            return Flow::Goto;
+        case K::Label: return Flow::Next;
         case K::Return: return runReturn(context, *statement.as<ast::ReturnStatement>());
         case K::TryCatch: return runTryCatch(context, *statement.as<ast::TryCatchStatement>());
         default:
@@ -284,8 +350,8 @@ Flow runOne(ExecContext &context, const ast::Statement &statement)
     } catch (const Error &error) {
         report(context, error, statement.line, changesData(statement.kind()));
     } catch (const ErrorChain &chain) {
-        for (const auto &error : chain.errors)
-            report(context, error, statement.line);
+        for (size_t i = 0; i < chain.errors.size(); ++i)
+            report(context, chain.errors[i], statement.line, false, false, i + 1 < chain.errors.size());
     } catch (const storage::SqliteError &error) {
         report(context, fromSqlite(error, context.session.spid), statement.line, changesData(statement.kind()));
     } catch (const ThrownError &thrown) {
@@ -296,18 +362,40 @@ Flow runOne(ExecContext &context, const ast::Statement &statement)
     return Flow::Next;
 }
 
+// Index of the statement that is or holds label; -1 when none does.
+qsizetype labelIndex(const ast::StatementList &statements, const QString &label)
+{
+    const auto found = std::find_if(statements.begin(), statements.end(),
+                                    [&](const ast::StatementPtr &statement) { return holdsLabel(*statement, label); });
+    return found == statements.end() ? -1 : found - statements.begin();
+}
+
+// Runs statements in order, from the pending GOTO's label when jumping. A
+// GOTO to a label the list holds goes on there; any other leaves the list.
+Flow runList(ExecContext &context, const ast::StatementList &statements, bool jumping)
+{
+    qsizetype at = jumping ? labelIndex(statements, context.gotoLabel) : 0;
+    while (at >= 0 && at < qsizetype(statements.size())) {
+        if (context.session.modules.cancelRequested)
+            throw BatchCancelled{};
+        const ast::Statement &statement = *statements[size_t(at)];
+        const Flow flow = jumping ? resumeAt(context, statement) : runOne(context, statement);
+        jumping = flow == Flow::Goto;
+        if (jumping)
+            at = labelIndex(statements, context.gotoLabel);
+        else if (flow != Flow::Next)
+            return flow;
+        else
+            ++at;
+    }
+    return at < 0 ? Flow::Goto : Flow::Next;
+}
+
 } // namespace
 
 Flow runStatements(ExecContext &context, const ast::StatementList &statements)
 {
-    for (const auto &statement : statements) {
-        if (context.session.modules.cancelRequested)
-            throw BatchCancelled{};
-        const Flow flow = runOne(context, *statement);
-        if (flow != Flow::Next)
-            return flow;
-    }
-    return Flow::Next;
+    return runList(context, statements, false);
 }
 
 void reportError(ExecContext &context, const Error &error)
@@ -353,6 +441,23 @@ ModuleCall::~ModuleCall()
     m_session.modules.frame = m_previousFrame;
 }
 
+namespace {
+
+// A batch that does not run: its compile errors are its output.
+void refuse(SessionState &session, BatchOutput &output, const std::vector<Error> &errors)
+{
+    for (const auto &error : errors) {
+        OutputItem item;
+        item.kind = OutputItem::Kind::Message;
+        item.message = error.message();
+        output.items.push_back(std::move(item));
+        session.settings.lastError = error.message().number;
+    }
+    session.modules.frame = nullptr;
+}
+
+} // namespace
+
 BatchOutput runBatch(SessionState &session, const QString &text, const Parameters &parameters)
 {
     BatchOutput output;
@@ -377,12 +482,10 @@ BatchOutput runBatch(SessionState &session, const QString &text, const Parameter
         checkBatch(*batch);
         checkBatchNames(session, parameters, *batch);
     } catch (const Error &error) {
-        OutputItem item;
-        item.kind = OutputItem::Kind::Message;
-        item.message = error.message();
-        output.items.push_back(std::move(item));
-        session.settings.lastError = error.message().number;
-        session.modules.frame = nullptr;
+        refuse(session, output, {error});
+        return output;
+    } catch (const ErrorChain &chain) {
+        refuse(session, output, chain.errors);
         return output;
     }
     // A parameterised batch runs as sp_executesql does: its USE ends with it.

@@ -8,6 +8,8 @@
 #include "tsql/executor/context.h"
 #include "tsql/executor/declared_type.h"
 #include "tsql/executor/dml_translation.h"
+#include "tsql/executor/label_checks.h"
+#include "tsql/executor/table_variables.h"
 #include "tsql/executor/variables.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
@@ -146,7 +148,8 @@ void translateOnly(ExecContext &context, const ast::Statement &statement)
 
 bool unresolvedColumn(int number)
 {
-    return number == 207 || number == 209 || number == 4104;
+    static const int numbers[] = {207, 209, 4104, 8120, 8121, 8127};
+    return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
 }
 
 bool isLeaf(const ast::Statement &statement)
@@ -160,28 +163,31 @@ bool isLeaf(const ast::Statement &statement)
 
 void checkBatch(const ast::Batch &batch)
 {
-    checkLoops(batch.statements, QString());
+    const auto checkBody = [](const ast::StatementList &statements, const QString &module) {
+        checkLoops(statements, module);
+        checkLabels(statements, module);
+    };
+    checkBody(batch.statements, QString());
     for (const auto &statement : batch.statements) {
         if (const auto *procedure = statement->as<ast::CreateProcedureStatement>())
-            checkLoops(procedure->body, procedure->header.name.name);
+            checkBody(procedure->body, procedure->header.name.name);
         else if (const auto *function = statement->as<ast::CreateFunctionStatement>())
-            checkLoops(function->body, function->header.name.name);
+            checkBody(function->body, function->header.name.name);
         else if (const auto *trigger = statement->as<ast::CreateTriggerStatement>())
-            checkLoops(trigger->body, trigger->header.name.name);
+            checkBody(trigger->body, trigger->header.name.name);
     }
 }
 
-void checkBatchNames(SessionState &session, const Parameters &parameters, const ast::Batch &batch)
+namespace {
+
+// Translates each data statement of statements (none after a USE), with
+// the variables of the DECLAREs met on the way: a name that does not
+// resolve against the existing tables is thrown, placed in module.
+void checkNames(ExecContext &context, const ast::StatementList &statements, const QString &module)
 {
-    // A batch of one statement gives the same answer when it runs.
-    if (batch.statements.size() == 1 && isLeaf(*batch.statements.front()))
-        return;
-    BatchOutput output;
-    ExecContext context{session, parameters, output};
-    VariableFrame frame;
-    context.frame = &frame;
+    VariableFrame &frame = *context.frame;
     bool stopped = false;
-    for (const auto &top : batch.statements)
+    for (const auto &top : statements)
         walk(*top, false, [&](const ast::Statement &statement, bool) {
             using K = ast::StatementKind;
             if (stopped)
@@ -201,18 +207,59 @@ void checkBatchNames(SessionState &session, const Parameters &parameters, const 
                 }
                 return;
             }
-            session.catalog().beginStatement();
+            context.session.catalog().beginStatement();
             try {
                 translateOnly(context, statement);
             } catch (const Error &error) {
                 if (unresolvedColumn(error.message().number))
-                    throw placed(error, statement, QString());
+                    throw placed(error, statement, module);
             } catch (const storage::SqliteError &) {
                 // Anything else is found, or not, when the statement runs.
-            } catch (const ErrorChain &) {
+            } catch (const ErrorChain &chain) {
+                if (unresolvedColumn(chain.errors.front().message().number)) {
+                    ErrorChain placedChain;
+                    for (const auto &error : chain.errors)
+                        placedChain.errors.push_back(placed(error, statement, module));
+                    throw placedChain;
+                }
             } catch (const ResolvedAtRun &) {
             }
         });
+}
+
+} // namespace
+
+void checkBatchNames(SessionState &session, const Parameters &parameters, const ast::Batch &batch)
+{
+    // A batch of one statement gives the same answer when it runs.
+    if (batch.statements.size() == 1 && isLeaf(*batch.statements.front()))
+        return;
+    BatchOutput output;
+    ExecContext context{session, parameters, output};
+    VariableFrame frame;
+    context.frame = &frame;
+    checkNames(context, batch.statements, QString());
+}
+
+void checkModuleNames(SessionState &session, const QString &module,
+                      const std::vector<ast::ProcedureParameter> &parameters, const ast::StatementList &body,
+                      const catalog::TableInfo *triggerTable)
+{
+    static const Parameters none;
+    BatchOutput output;
+    ExecContext context{session, none, output};
+    VariableFrame frame;
+    context.frame = &frame;
+    LocalTables tables(session);
+    context.localTables = &tables;
+    if (triggerTable) {
+        tables.bind(QStringLiteral("inserted"), *triggerTable, false);
+        tables.bind(QStringLiteral("deleted"), *triggerTable, false);
+    }
+    int ordinal = 0;
+    for (const auto &parameter : parameters)
+        frame.declare(parameter.name, declaredType(parameter.type, ++ordinal), &parameter);
+    checkNames(context, body, module);
 }
 
 void checkFunctionBody(const ast::CreateFunctionStatement &function)

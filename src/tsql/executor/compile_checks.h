@@ -9,6 +9,7 @@
 namespace tsql::executor {
 
 // BREAK/CONTINUE outside a WHILE (also in module bodies): 135/136, level 15;
+// GOTO and label faults (label_checks.h);
 // the batch does not run.
 void checkBatch(const ast::Batch &batch);
 
@@ -17,6 +18,14 @@ void checkBatch(const ast::Batch &batch);
 // table (207, 209, 4104) is the batch's error and nothing runs. A statement
 // over a table that does not exist yet is resolved when it runs.
 void checkBatchNames(SessionState &session, const Parameters &parameters, const ast::Batch &batch);
+
+// The same for the body of a procedure or trigger being created: a missing
+// column of an existing table fails the CREATE, the message naming module.
+// The parameters are declared first; a trigger's inserted and deleted have
+// the columns of triggerTable.
+void checkModuleNames(SessionState &session, const QString &module,
+                      const std::vector<ast::ProcedureParameter> &parameters, const ast::StatementList &body,
+                      const catalog::TableInfo *triggerTable = nullptr);
 
 // A function body may not change tables (table variables aside), print,
 // raise, run dynamic SQL or handle transactions: 443 naming the operation.

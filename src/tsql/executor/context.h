@@ -35,6 +35,7 @@ struct ExecContext {
     LocalTables *localTables = nullptr;     // table variables, a trigger's inserted/deleted
     CursorSet *localCursors = nullptr;      // LOCAL cursors of the batch or module call
     const TriggerFiring *trigger = nullptr; // inside a trigger body
+    QString gotoLabel = {};         // the label of a GOTO on its way (Flow::Goto)
 
     // Records a statement's row count in @@ROWCOUNT and, unless NOCOUNT is
     // on, sends "(n rows affected)".

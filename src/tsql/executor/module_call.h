@@ -12,8 +12,9 @@
 namespace tsql::executor {
 
 // How a statement list ended: after its last statement, at BREAK/CONTINUE
-// (for the enclosing WHILE) or at RETURN.
-enum class Flow { Next, Break, Continue, Return };
+// (for the enclosing WHILE), at RETURN, or at a GOTO whose label
+// (ExecContext::gotoLabel) is outside the list.
+enum class Flow { Next, Break, Continue, Return, Goto };
 
 // Runs statements in order. Errors are reported into the output (with the
 // context's procedure name), handed to the enclosing CATCH, or end the batch

@@ -352,6 +352,14 @@ Fragment Translator::catalogFunction(const QString &name, const ast::FunctionCal
     return {};
 }
 
+bool isAggregateCall(const ast::FunctionCall &call)
+{
+    static const QStringList aggregates = {QStringLiteral("COUNT"), QStringLiteral("COUNT_BIG"), QStringLiteral("SUM"),
+                                           QStringLiteral("MIN"),   QStringLiteral("MAX"),       QStringLiteral("AVG")};
+    return call.name.schema.isEmpty() && call.name.database.isEmpty()
+           && aggregates.contains(call.name.name, Qt::CaseInsensitive);
+}
+
 Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
 {
     const QString name = call.name.name.toUpper();
@@ -365,9 +373,7 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
     if (!call.name.schema.isEmpty() || !call.name.database.isEmpty())
         throw errors::notBuiltinFunction(call.name.toString());
 
-    static const QStringList aggregates = {QStringLiteral("COUNT"), QStringLiteral("COUNT_BIG"), QStringLiteral("SUM"),
-                                           QStringLiteral("MIN"),   QStringLiteral("MAX"),       QStringLiteral("AVG")};
-    if (aggregates.contains(name)) {
+    if (isAggregateCall(call)) {
         if (call.arguments.size() != 1)
             throw errors::functionArgCount(name, int(call.arguments.size()));
         const bool star = call.arguments.front()->kind() == ast::ExprKind::Star;

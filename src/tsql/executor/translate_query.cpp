@@ -53,7 +53,22 @@ QString setKeyword(ast::SetOperator op)
     return {};
 }
 
-// 1-based position of an ORDER BY item that names a result column, or 0.
+// A catalogue view as SQLite reads it: with the database's name filled in where it has one.
+QString systemViewSource(const catalog::TableInfo &info)
+{
+    const auto *view = info.system ? storage::findSystemView(info.object.name) : nullptr;
+    if (!view || !view->readsDatabaseName())
+        return info.sqliteName();
+    QStringList columns;
+    for (const auto &column : view->columns)
+        columns << (column.expression == QLatin1String(storage::kDatabaseName)
+                        ? storage::quoteString(info.database.name) + QStringLiteral(" AS ") + quoteName(column.name)
+                        : quoteName(column.name));
+    return QStringLiteral("(SELECT %1 FROM %2)").arg(columns.join(QStringLiteral(", ")), info.sqliteName());
+}
+
+} // namespace
+
 int orderOrdinal(const ast::OrderItem &item, const std::vector<OutputColumn> &columns)
 {
     if (const auto *lit = item.expr->as<ast::Literal>(); lit && lit->type == ast::Literal::Type::Integer) {
@@ -70,22 +85,6 @@ int orderOrdinal(const ast::OrderItem &item, const std::vector<OutputColumn> &co
     }
     return 0;
 }
-
-// A catalogue view as SQLite reads it: with the database's name filled in where it has one.
-QString systemViewSource(const catalog::TableInfo &info)
-{
-    const auto *view = info.system ? storage::findSystemView(info.object.name) : nullptr;
-    if (!view || !view->readsDatabaseName())
-        return info.sqliteName();
-    QStringList columns;
-    for (const auto &column : view->columns)
-        columns << (column.expression == QLatin1String(storage::kDatabaseName)
-                        ? storage::quoteString(info.database.name) + QStringLiteral(" AS ") + quoteName(column.name)
-                        : quoteName(column.name));
-    return QStringLiteral("(SELECT %1 FROM %2)").arg(columns.join(QStringLiteral(", ")), info.sqliteName());
-}
-
-} // namespace
 
 OutputColumn outputColumn(const QString &name, const SqlType &type, bool nullable)
 {
@@ -142,7 +141,8 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
         if (const CommonTable *common = commonTable(source.name))
             return commonTableSource(*common, source, scope);
         const auto &info = table(source.name);
-        Source entry{source.alias.isEmpty() ? source.name.name : source.alias, newAlias(), info.columns, &info};
+        Source entry{source.alias.isEmpty() ? source.name.name : source.alias, newAlias(), info.columns, &info,
+                     writtenName(source.name)};
         if (info.object.xtype == QLatin1String("V") && !info.system) {
             QString sql = viewSource(info, entry);
             scope.sources.push_back(entry);
@@ -287,7 +287,8 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
     if (m_recursion && m_recursion->scope == &scope)
         items << QStringLiteral("t_cte_level(%1.nv_level + 1, %2)").arg(quoteName(m_recursion->alias)).arg(m_maxRecursion);
 
-    if (rowid && scope.sources.size() == 1 && !block.distinct && block.groupBy.empty()) {
+    const bool grouped = isGrouped(block);
+    if (rowid && scope.sources.size() == 1 && !block.distinct && !grouped) {
         const Source &source = scope.sources.front();
         if (source.table && !source.table->system && source.table->object.xtype == QLatin1String("U")) {
             items << quoteName(source.sqlAlias) + QStringLiteral(".rowid");
@@ -295,22 +296,27 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
         }
     }
 
-    QString sql = QStringLiteral("SELECT ");
-    if (block.distinct)
-        sql += QStringLiteral("DISTINCT ");
-    sql += items.join(QStringLiteral(", "));
+    QString rows;
     if (!from.isEmpty())
-        sql += QStringLiteral(" FROM ") + from.join(QStringLiteral(", "));
+        rows += QStringLiteral(" FROM ") + from.join(QStringLiteral(", "));
     if (block.where)
-        sql += QStringLiteral(" WHERE ") + condition(*block.where, &scope);
+        rows += QStringLiteral(" WHERE ") + condition(*block.where, &scope);
     if (!block.groupBy.empty()) {
         QStringList groups;
         for (const auto &group : block.groupBy)
             groups << expression(*group, &scope).sql;
-        sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
+        rows += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
     }
     if (block.having)
-        sql += QStringLiteral(" HAVING ") + condition(*block.having, &scope);
+        rows += QStringLiteral(" HAVING ") + condition(*block.having, &scope);
+    // The one group of HAVING without GROUP BY, which SQLite sees only with an
+    // aggregate in the select list: the select list is read from its row.
+    if (block.having && block.groupBy.empty() && !selectListAggregates(block))
+        rows = QStringLiteral(" FROM (SELECT count(*)%1)").arg(rows);
+    QString sql = QStringLiteral("SELECT ");
+    if (block.distinct)
+        sql += QStringLiteral("DISTINCT ");
+    sql += items.join(QStringLiteral(", ")) + rows;
     if (orderBy && !orderBy->empty()) {
         QStringList order;
         m_windowsAllowed = true;
@@ -328,6 +334,8 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
         sql += QStringLiteral(" LIMIT ") + expression(*block.top, &scope).sql;
     }
     m_windowsAllowed = outerWindows;
+    if (grouped)
+        checkGrouping(block, scope, orderBy, columns);
     return sql;
 }
 

@@ -32,6 +32,7 @@ struct Source {
     QString sqlAlias;  // alias in the generated SQL
     std::vector<catalog::ColumnInfo> columns;
     const catalog::TableInfo *table = nullptr; // named tables only
+    QString written = {}; // a named table as written in FROM (db.dbo.t), for messages
 };
 
 // OutputColumn metadata of a result column of the given type.
@@ -44,6 +45,14 @@ struct Scope {
     std::vector<Source> sources;
     const Scope *outer = nullptr;
 };
+
+// COUNT, SUM, MIN, MAX, AVG ... of the block they appear in.
+bool isAggregateCall(const ast::FunctionCall &call);
+// Whether block has GROUP BY, HAVING or an aggregate in its select list (translate_grouping.cpp).
+bool isGrouped(const ast::QueryBlock &block);
+bool selectListAggregates(const ast::QueryBlock &block);
+// 1-based position of an ORDER BY item that names a result column, or 0.
+int orderOrdinal(const ast::OrderItem &item, const std::vector<OutputColumn> &columns);
 
 struct TranslatedQuery {
     QString sql;
@@ -121,6 +130,10 @@ private:
     QString subquery(const ast::Query &query, const Scope *scope, SqlType *firstType = nullptr);
     // The query's terms with their set operators, ORDER BY and OFFSET (query() adds WITH).
     TranslatedQuery combinedQuery(const ast::Query &query, const Scope *outer, bool outputAliases);
+    // 8121/8120/8127 for the columns of a grouped block outside aggregates and GROUP BY.
+    void checkGrouping(const ast::QueryBlock &block, const Scope &scope, const std::vector<ast::OrderItem> *orderBy,
+                       const std::vector<OutputColumn> &columns);
+    void ungroupedColumns(const ast::Expr &expr, const Scope &scope, const QStringList &groups, QStringList &found);
     QString viewSource(const catalog::TableInfo &view, Source &entry);
     // OFFSET ... FETCH of a query as SQLite's LIMIT ... OFFSET ...; empty without.
     QString offsetClause(const ast::Query &query);

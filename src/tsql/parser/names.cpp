@@ -6,8 +6,9 @@ namespace tsql::parser {
 bool Parser::atIdentifier(int ahead) const
 {
     const Token &token = peek(ahead);
+    // name: is a label, never a name of the statement before it
     if (token.type == TokenType::Identifier)
-        return !token.reserved;
+        return !token.reserved && !peek(ahead + 1).isSymbol(":");
     return token.type == TokenType::QuotedIdentifier && (!token.doubleQuoted || options.quotedIdentifier);
 }
 

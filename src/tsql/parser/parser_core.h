@@ -41,7 +41,7 @@ public:
     int nestingDepth = 0;
 
     // ---- names and types (names.cpp) ----
-    bool atIdentifier(int ahead = 0) const;   // a non-reserved word or a quoted identifier
+    bool atIdentifier(int ahead = 0) const;   // a non-reserved word (not a label) or a quoted identifier
     QString parseIdentifier();                // the same, consumed
     QStringList parseMultipartName();         // a.b..c, parts may be empty except the last
     ObjectName parseObjectName();
@@ -105,6 +105,7 @@ public:
 
     // ---- statements ----
     StatementPtr parseStatement();            // statement.cpp
+    bool atLabel() const;                     // name: (a GOTO target)
     // Statements up to (not including) endWord, or to the end of the batch when null.
     StatementList parseStatementsUntil(const char *endWord);
     StatementPtr parseSelectStatement();      // select.cpp

@@ -46,6 +46,11 @@ StatementList Parser::parseStatementsUntil(const char *endWord)
     }
 }
 
+bool Parser::atLabel() const
+{
+    return peek().type == TokenType::Identifier && !peek().reserved && atSymbol(":", 1);
+}
+
 StatementPtr Parser::parseStatement()
 {
     if (++nestingDepth > 200)
@@ -55,6 +60,12 @@ StatementPtr Parser::parseStatement()
     const QString &word = token.upper;
     if (token.type == TokenType::Symbol && token.isSymbol("(") && atQueryStart())
         statement = parseSelectStatement();
+    else if (atLabel()) {
+        auto label = make<LabelStatement>(next());
+        label->name = token.value;
+        next();
+        statement = label;
+    }
     else if (token.type != TokenType::Identifier)
         fail();
     else if (word == QLatin1String("SELECT"))
@@ -91,6 +102,12 @@ StatementPtr Parser::parseStatement()
         statement = make<BreakStatement>(next());
     } else if (word == QLatin1String("CONTINUE")) {
         statement = make<ContinueStatement>(next());
+    } else if (word == QLatin1String("GOTO")) {
+        auto jump = make<GotoStatement>(next());
+        if (peek().type != TokenType::Identifier || peek().reserved)
+            fail();
+        jump->label = next().value;
+        statement = jump;
     } else if (word == QLatin1String("RETURN"))
         statement = parseReturn();
     else if (word == QLatin1String("PRINT"))

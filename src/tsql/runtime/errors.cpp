@@ -285,6 +285,20 @@ Error notInGroupBy(const QString &column)
                                "aggregate function or the GROUP BY clause.").arg(column));
 }
 
+Error notInGroupByHaving(const QString &column)
+{
+    return make(8121, 16,
+                QStringLiteral("Column '%1' is invalid in the HAVING clause because it is not contained in either an "
+                               "aggregate function or the GROUP BY clause.").arg(column));
+}
+
+Error notInGroupByOrderBy(const QString &column)
+{
+    return make(8127, 16,
+                QStringLiteral("Column \"%1\" is invalid in the ORDER BY clause because it is not contained in either "
+                               "an aggregate function or the GROUP BY clause.").arg(column));
+}
+
 Error notBuiltinFunction(const QString &function)
 {
     return make(195, 15, QStringLiteral("'%1' is not a recognized built-in function name.").arg(function), 10);
@@ -784,6 +798,21 @@ Error breakOutsideWhile()
 Error continueOutsideWhile()
 {
     return make(136, 15, QStringLiteral("Cannot use a CONTINUE statement outside the scope of a WHILE statement."));
+}
+
+Error labelAlreadyDeclared(const QString &label)
+{
+    return make(132, 15, QStringLiteral("The label '%1' has already been declared. Label names must be unique within a query batch or stored procedure.").arg(label));
+}
+
+Error labelNotDeclared(const QString &label)
+{
+    return make(133, 15, QStringLiteral("A GOTO statement references the label '%1' but the label has not been declared.").arg(label));
+}
+
+Error gotoIntoTry()
+{
+    return make(1026, 16, QStringLiteral("GOTO cannot be used to jump into a TRY or CATCH scope."));
 }
 
 Error returnValueNotAllowed()

@@ -52,6 +52,8 @@ Error multipleIdentity(const QString &table);                            // 2744
 Error unknownType(int ordinal, const QString &type);                     // 2715
 Error undefinedSystemType(const QString &type);                          // 243 (CAST/CONVERT)
 Error notInGroupBy(const QString &column);                               // 8120
+Error notInGroupByHaving(const QString &column);                         // 8121
+Error notInGroupByOrderBy(const QString &column);                        // 8127
 Error notBuiltinFunction(const QString &function);                       // 195
 Error functionArgCount(const QString &function, int count);              // 174
 Error functionArgRange(const QString &function, int minArgs, int maxArgs); // 189
@@ -131,6 +133,9 @@ Error variableAlreadyDeclared(const QString &variable);                  // 134
 Error assignmentWithRetrieval();                                         // 141
 Error breakOutsideWhile();                                               // 135
 Error continueOutsideWhile();                                            // 136
+Error labelAlreadyDeclared(const QString &label);                        // 132
+Error labelNotDeclared(const QString &label);                            // 133
+Error gotoIntoTry();                                                     // 1026
 Error returnValueNotAllowed();                                           // 178
 Error userMessage(const QString &text, int severity, int state);         // 50000 (RAISERROR text)
 Error thrownError(int number, const QString &text, int state);           // THROW number, 'text', state
