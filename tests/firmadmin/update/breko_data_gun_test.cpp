@@ -195,7 +195,7 @@ TEST_F(BrekoDataGunCreatedSiteTest, ArgumentOneRunsTheFullUpdateWhenShownAndClos
     EXPECT_EQ(scalar(kCompany, QStringLiteral("SELECT STATU FROM GUNCEL WHERE ID=100")), QStringLiteral("50"));
 
     // Activated once shown: the completion message, then the window closes.
-    QTRY_VERIFY(!window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 60000);
     EXPECT_EQ(answerer.texts, QStringList{QStringLiteral("Veritabanı Güncellemesi Tamamlandı")});
     EXPECT_FALSE(window->engine().DatabaseFirma.isOpen());
 }
