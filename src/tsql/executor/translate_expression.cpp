@@ -385,10 +385,22 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         const auto &unary = *expr.as<ast::Unary>();
         const Fragment operand = expression(*unary.operand, scope);
         switch (unary.op) {
-        case ast::UnaryOp::Minus:
+        case ast::UnaryOp::Minus: {
             if (operand.type.isExactNumeric())
                 return {QStringLiteral("t_neg(%1)").arg(operand.sql), operand.type, operand.nullable, {}};
+            // A negative constant (-2147483648 is an int); negating any other integer
+            // leaves its type's range with 8115 (tinyint turns smallint).
+            const auto *lit = unary.operand->as<ast::Literal>();
+            if (lit && lit->type == ast::Literal::Type::Integer)
+                return {QStringLiteral("(-%1)").arg(operand.sql),
+                        lit->text == QLatin1String("2147483648") ? SqlType::of(TypeId::Int) : operand.type, false, {}};
+            if (operand.type.isInteger() && operand.type.id != TypeId::Bit) {
+                const SqlType type = operand.type.id == TypeId::TinyInt ? SqlType::of(TypeId::SmallInt) : operand.type;
+                return *exactArithmetic(ast::BinaryOp::Subtract, {QStringLiteral("0"), type, false, {}},
+                                        {operand.sql, type, operand.nullable, {}});
+            }
             return {QStringLiteral("(-%1)").arg(operand.sql), operand.type, operand.nullable, {}};
+        }
         case ast::UnaryOp::Plus:
             return operand;
         case ast::UnaryOp::BitNot:

@@ -69,7 +69,7 @@ SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
         QStringLiteral("DATEPART"), QStringLiteral("YEAR"),      QStringLiteral("MONTH"),
         QStringLiteral("DAY"),      QStringLiteral("DATALENGTH"), QStringLiteral("PATINDEX"),
         QStringLiteral("ASCII"),    QStringLiteral("UNICODE"),   QStringLiteral("ISNUMERIC"),
-        QStringLiteral("ISDATE"),   QStringLiteral("SIGN")};
+        QStringLiteral("ISDATE")};
     static const QStringList firstArg = {
         QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),   QStringLiteral("SUBSTRING"), QStringLiteral("LTRIM"),
         QStringLiteral("RTRIM"), QStringLiteral("UPPER"),   QStringLiteral("LOWER"),     QStringLiteral("REVERSE"),
@@ -77,6 +77,13 @@ SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
         QStringLiteral("ISNULL"), QStringLiteral("TRIM"),   QStringLiteral("STUFF")};
     if (ints.contains(name))
         return intType();
+    // SIGN keeps bigint, money and decimal; other integers give int, anything else float.
+    if (name == QLatin1String("SIGN") && !args.empty()) {
+        const SqlType &type = args.front().type;
+        if (type.isExactNumeric() || type.id == TypeId::BigInt)
+            return type.id == TypeId::SmallMoney ? SqlType::of(TypeId::Money) : type;
+        return type.isInteger() ? intType() : SqlType::of(TypeId::Float);
+    }
     const bool whole = name == QLatin1String("FLOOR") || name == QLatin1String("CEILING");
     if (whole && !args.empty() && (args.front().type.id == TypeId::Decimal || args.front().type.id == TypeId::Numeric))
         return SqlType::decimal(args.front().type.precision, 0, args.front().type.id);

@@ -128,6 +128,10 @@ void fnSign(Call &call)
         const qint64 v = call.integer(0);
         return call.resultInteger(v > 0 ? 1 : v < 0 ? -1 : 0);
     }
+    if (auto v = exactArg(call, 0)) {
+        v->units = (v->units > 0 ? 1 : v->units < 0 ? -1 : 0) * decimal::power10(v->scale);
+        return resultExact(call.context(), *v);
+    }
     const double v = call.real(0);
     call.resultReal(v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0);
 }
