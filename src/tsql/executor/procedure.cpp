@@ -1,5 +1,6 @@
 // CREATE/ALTER PROCEDURE and FUNCTION record the module; DROP removes it.
-// Parameter types are checked when the module is created, the body when it runs.
+// Parameter types and a procedure body's columns of existing tables are
+// checked when the module is created, the rest of the body when it runs.
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/compile_checks.h"
@@ -22,6 +23,7 @@ void checkParameters(const std::vector<ast::ProcedureParameter> &parameters)
 void runCreateProcedure(ExecContext &context, const ast::CreateProcedureStatement &statement)
 {
     checkParameters(statement.parameters);
+    checkModuleNames(context.session, statement.header.name.name, statement.parameters, statement.body);
     storeModule(context, statement.header, QStringLiteral("P"));
 }
 

@@ -1,7 +1,9 @@
 // CREATE/ALTER TRIGGER: a trigger is an object of type TR whose parent
 // is its table, its text kept as the module; INSTEAD OF triggers are refused.
+// Its body's columns of existing tables (inserted and deleted too) must exist.
 #include "tsql/executor/statements.h"
 
+#include "tsql/executor/compile_checks.h"
 #include "tsql/executor/module_store.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
@@ -27,6 +29,7 @@ void runCreateTrigger(ExecContext &context, const ast::CreateTriggerStatement &s
     if (!existing && statement.header.action == ast::ModuleAction::Alter)
         throw errors::invalidObject(name);
 
+    checkModuleNames(context.session, name, {}, statement.body, &translator.table(statement.table));
     writeModule(context, database, existing, name, QStringLiteral("TR"), table->id, statement.header.sourceText);
 }
 
