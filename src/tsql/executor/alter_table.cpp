@@ -138,6 +138,13 @@ void checkAlterColumnDependents(ExecContext &context, const catalog::TableInfo &
     }
 }
 
+bool sameDefinition(const catalog::ColumnInfo &old, const catalog::ColumnInfo &column)
+{
+    return old.type.id == column.type.id && old.type.xtype == column.type.xtype
+           && old.type.length == column.type.length && old.type.precision == column.type.precision
+           && old.type.scale == column.type.scale && old.nullable == column.nullable;
+}
+
 void alterColumn(ExecContext &context, catalog::TableInfo &table, const ast::ColumnDef &definition)
 {
     const auto *old = table.findColumn(definition.name);
@@ -146,6 +153,10 @@ void alterColumn(ExecContext &context, catalog::TableInfo &table, const ast::Col
     ColumnDefinition resolved = resolveColumn(context, definition, table.object.name, old->colid, false);
     catalog::ColumnInfo column = resolved.column;
     checkAlterColumnDependents(context, table, *old, column.type);
+    // The column as it is: nothing to store again (guarded update steps send
+    // thousands of these).
+    if (sameDefinition(*old, column))
+        return;
     column.name = old->name;
     column.identity = old->identity;
     column.identitySeed = old->identitySeed;

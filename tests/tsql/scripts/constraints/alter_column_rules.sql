@@ -23,3 +23,13 @@ GO
 ALTER TABLE DEPO ALTER COLUMN SEHIR varchar(30) NULL
 ALTER TABLE RAF ALTER COLUMN DEPO varchar(8) NULL
 GO
+-- case acol-1.4: the column's own definition again keeps its rows, default and nullability; a key column still refuses it
+INSERT INTO RAF (NO, DEPO) VALUES (1, NULL)
+INSERT INTO DEPO (KOD, AD) VALUES ('D1', 'Merkez')
+ALTER TABLE DEPO ALTER COLUMN AD varchar(20) NULL
+ALTER TABLE RAF ALTER COLUMN NO int NOT NULL
+SELECT KOD, AD, ALAN FROM DEPO
+SELECT name, length, isnullable FROM syscolumns WHERE id = OBJECT_ID('RAF') ORDER BY colid
+GO
+ALTER TABLE DEPO ALTER COLUMN KOD varchar(5) NOT NULL
+GO
