@@ -160,6 +160,11 @@ struct EditionCase {
     QStringList missingTables;
 };
 
+void PrintTo(const EditionCase &c, std::ostream *out)
+{
+    *out << "edition " << c.edition;
+}
+
 class EditionTest : public EveryAgeTest, public ::testing::WithParamInterface<EditionCase> {};
 
 // The tables of the "Tablo Mevcut Değil" lines; other lines as they are.
