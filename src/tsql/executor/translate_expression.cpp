@@ -486,12 +486,12 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
                 test = condition(*when.condition, scope);
             }
             const Fragment result = expression(*when.result, scope);
-            type = type ? higherPrecedence(*type, result.type) : result.type;
+            type = type ? combinedType(*type, result.type) : result.type;
             sql += QStringLiteral(" WHEN %1 THEN %2").arg(test, result.sql);
         }
         if (c.elseResult) {
             const Fragment result = expression(*c.elseResult, scope);
-            type = type ? higherPrecedence(*type, result.type) : result.type;
+            type = type ? combinedType(*type, result.type) : result.type;
             sql += QStringLiteral(" ELSE ") + result.sql;
         }
         sql += QStringLiteral(" END");

@@ -96,7 +96,7 @@ SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
     if (name == QLatin1String("COALESCE") && !args.empty()) {
         SqlType type = args.front().type;
         for (const auto &arg : args)
-            type = higherPrecedence(type, arg.type);
+            type = combinedType(type, arg.type);
         return type;
     }
     if (name == QLatin1String("REPLACE") || name == QLatin1String("REPLICATE"))

@@ -406,7 +406,7 @@ TranslatedQuery Translator::combinedQuery(const ast::Query &query, const Scope *
             if (columns.size() != result.columns.size())
                 throw errors::unionColumnCount();
             for (size_t c = 0; c < types.size(); ++c)
-                result.types[c] = higherPrecedence(result.types[c], types[c]);
+                result.types[c] = combinedType(result.types[c], types[c]);
             result.sql += setKeyword(term.op);
         }
         result.sql += sql;

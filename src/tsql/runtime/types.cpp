@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace tsql {
@@ -335,6 +336,22 @@ int typePrecedence(TypeId id)
 const SqlType &higherPrecedence(const SqlType &a, const SqlType &b)
 {
     return typePrecedence(b.id) > typePrecedence(a.id) ? b : a;
+}
+
+SqlType combinedType(const SqlType &a, const SqlType &b)
+{
+    const SqlType &higher = higherPrecedence(a, b);
+    const auto exact = [](const SqlType &t) { return t.isExactNumeric() || t.isInteger(); };
+    if ((higher.id == TypeId::Decimal || higher.id == TypeId::Numeric) && exact(a) && exact(b)) {
+        const int scale = std::max(a.scale, b.scale);
+        const int digits = std::max(a.precision - a.scale, b.precision - b.scale);
+        return SqlType::decimal(std::min(38, digits + scale), scale, higher.id);
+    }
+    if (a.isCharacter() && b.isCharacter() && !higher.isLob() && higher.id != TypeId::SysName) {
+        const bool max = a.maxChars() < 0 || b.maxChars() < 0;
+        return SqlType::character(higher.id, max ? -1 : std::max(a.maxChars(), b.maxChars()));
+    }
+    return higher;
 }
 
 } // namespace tsql

@@ -125,5 +125,10 @@ ColumnSizes columnSizes(const SqlType &type);
 int typePrecedence(TypeId id);
 // The operand type a mixed operation converts to.
 const SqlType &higherPrecedence(const SqlType &a, const SqlType &b);
+// The type of what takes the values of either (UNION columns, CASE and
+// COALESCE results): the higher precedence type; exact numbers keep every
+// integer digit and the larger scale of both, character types the longer
+// length.
+SqlType combinedType(const SqlType &a, const SqlType &b);
 
 } // namespace tsql
