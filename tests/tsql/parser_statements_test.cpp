@@ -41,6 +41,7 @@ const Case kCases[] = {
     {"guarded-add", "if exists (SELECT id FROM sysobjects WHERE name ='STOK' and rtrim(xtype)='U') SELECT 1 SONUC ELSE SELECT 0 SONUC", 1},
     {"guarded-add-column", " if not exists(SELECT * FROM syscolumns WHERE name ='EHKOD' and id in (SELECT id FROM sysobjects WHERE name ='HSPLAN' and rtrim(xtype)='U'))\n  ALTER TABLE HSPLAN ADD EHKOD VARCHAR(30) NULL", 1},
     {"add-types", "ALTER TABLE T ADD A SMALLINT DEFAULT(0)\nALTER TABLE T ADD B CHAR(1) NULL DEFAULT '-'\nALTER TABLE T ADD C INT NOT NULL IDENTITY(1,1)", 3},
+    {"lock-escalation", "ALTER TABLE dbo.Tmp_ARAC SET (LOCK_ESCALATION = TABLE)", 1},
     {"drop-column", "if exists(SELECT name FROM SYSCOLUMNS WHERE NAME ='X' AND id IN(SELECT id FROM sysobjects WHERE NAME ='T' and xtype='U'))\nALTER TABLE T DROP COLUMN X", 1},
     {"rename-column", "IF EXISTS(SELECT * FROM SYSCOLUMNS WHERE NAME='A' AND id in (SELECT id FROM SYSOBJECTS WHERE NAME='T'))\n EXEC sp_rename 'T.[A]','B','COLUMN' ", 1},
     {"change-type", "IF EXISTS(SELECT * FROM FIRKIM\n    INNER JOIN SYSCOLUMNS SC ON(1=1)\n    INNER JOIN SYSOBJECTS SO ON(SC.id=SO.id)\n    INNER JOIN SYSTYPES ST ON(ST.xtype=sc.xtype)\n    WHERE SO.NAME='ASATIS' AND SC.NAME='SAT_TIP' AND St.name<>'char')\nBEGIN\n    ALTER TABLE ASATIS ALTER COLUMN SAT_TIP CHAR(1)\nEND", 1},

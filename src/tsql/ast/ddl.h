@@ -81,6 +81,7 @@ struct AlterTableStatement final : Statement {
         CheckConstraints, // [WITH CHECK|NOCHECK] CHECK|NOCHECK CONSTRAINT ALL|names
         EnableTrigger,    // ENABLE|DISABLE TRIGGER ALL|names
         DisableTrigger,
+        LockEscalation,   // SET (LOCK_ESCALATION = lockEscalation)
     };
     enum class Check { Unspecified, Check, NoCheck };
     ObjectName table;
@@ -95,6 +96,7 @@ struct AlterTableStatement final : Statement {
     std::vector<DropItem> drops;          // Drop
     bool enableConstraints = true;        // CheckConstraints: CHECK vs NOCHECK
     QStringList names;                    // CheckConstraints/Enable/DisableTrigger; empty for ALL
+    QString lockEscalation;               // LockEscalation: TABLE, AUTO or DISABLE
     QString toString() const override;
 };
 

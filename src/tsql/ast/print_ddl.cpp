@@ -177,6 +177,8 @@ QString AlterTableStatement::toString() const
     case Action::DisableTrigger:
         return text + (action == Action::EnableTrigger ? QLatin1String(" ENABLE TRIGGER ") : QLatin1String(" DISABLE TRIGGER "))
             + (names.isEmpty() ? QStringLiteral("ALL") : print::names(names));
+    case Action::LockEscalation:
+        return text + QLatin1String(" SET (LOCK_ESCALATION = ") + lockEscalation + u')';
     }
     return text;
 }

@@ -272,6 +272,9 @@ void runAlterTable(ExecContext &context, const ast::AlterTableStatement &stateme
         case A::DisableTrigger:
             setTriggersEnabled(context, table, statement.names, statement.action == A::EnableTrigger);
             break;
+        case A::LockEscalation:
+            // Writers lock the whole data folder: there is nothing to escalate.
+            break;
         }
     });
 }

@@ -1,5 +1,5 @@
 // ALTER TABLE: ADD, ALTER COLUMN, DROP, CHECK/NOCHECK CONSTRAINT,
-// ENABLE/DISABLE TRIGGER.
+// ENABLE/DISABLE TRIGGER, SET (LOCK_ESCALATION = …) from SQL Server 2008 on.
 #include "tsql/parser/parser_core.h"
 
 namespace tsql::parser {
@@ -55,6 +55,15 @@ StatementPtr Parser::parseAlterTable()
             item.name = parseIdentifier();
             statement->drops.push_back(std::move(item));
         } while (acceptSymbol(","));
+    } else if (options.serverVersion >= 10 && acceptWord("SET")) {
+        statement->action = AlterTableStatement::Action::LockEscalation;
+        expectSymbol("(");
+        expectWord("LOCK_ESCALATION");
+        expectSymbol("=");
+        if (!atWord("TABLE") && !atWord("AUTO") && !atWord("DISABLE"))
+            fail();
+        statement->lockEscalation = next().upper;
+        expectSymbol(")");
     } else {
         fail();
     }

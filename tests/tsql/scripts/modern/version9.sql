@@ -8,3 +8,6 @@ SELECT I, ROW_NUMBER() OVER (ORDER BY I) AS N, DENSE_RANK() OVER (ORDER BY I DES
 GO
 SELECT TRY_CAST('1' AS int) AS A
 GO
+-- case modern-v9-le: SQL Server 2005 has no lock escalation option
+ALTER TABLE K SET (LOCK_ESCALATION = TABLE)
+GO
