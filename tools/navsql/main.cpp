@@ -12,12 +12,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (navsql::isServeCommand(app.arguments().mid(1)))
-        return navsql::runServe(app.arguments().mid(1), out, err);
     QStringList arguments = app.arguments().mid(1);
     bool dirGiven = false;
     const QString site = navirko::TakeSiteFolder(arguments, &dirGiven);
     navirko::ShareNewFilesWithSiteGroup(site);
+    if (navsql::isServeCommand(arguments))
+        return navsql::runServe(arguments, site, out, err);
     navsql::ShellOptions options;
     QString error;
     if (!navsql::parseShellOptions(arguments, &options, &error)) {
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
         return 2;
     }
     if (options.help) {
-        out << navsql::shellUsage() << '\n' << navirko::SiteFolderHelp(site);
+        out << navsql::shellUsage() << '\n' << navsql::serveUsage() << '\n' << navirko::SiteFolderHelp(site);
         return 0;
     }
     QFile standardOutput;

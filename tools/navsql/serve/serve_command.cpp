@@ -3,6 +3,7 @@
 
 #include "tsql/engine/server.h"
 #include "tsql/engine/server_message.h"
+#include "tsql/engine/session.h"
 #include "tsql/tds/tds_server.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ bool isServeCommand(const QStringList &arguments)
     return !arguments.isEmpty() && arguments.first() == QLatin1String("--serve");
 }
 
-bool parseServeOptions(const QStringList &arguments, ServeOptions *options, QString *error)
+bool parseServeOptions(const QStringList &arguments, const QString &site, ServeOptions *options, QString *error)
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -46,26 +47,40 @@ bool parseServeOptions(const QStringList &arguments, ServeOptions *options, QStr
             options->dataFolder = argument;
         }
     }
-    if (options->dataFolder.isEmpty()) {
-        *error = QStringLiteral("the data folder is missing");
-        return false;
-    }
+    if (options->dataFolder.isEmpty())
+        options->dataFolder = QDir(site).filePath(QStringLiteral("data"));
     return true;
 }
 
 QString serveUsage()
 {
-    return QStringLiteral("usage: navsql --serve [--port N] [--listen ADDRESS] DATAFOLDER\n"
-                          "  serves the embedded engine of DATAFOLDER to SQL Server clients (TDS 7.1-7.4)\n"
+    return QStringLiteral("usage: navsql --serve [--port N] [--listen ADDRESS] [--dir SITE] [DATAFOLDER]\n"
+                          "  serves the embedded engine of DATAFOLDER (default: the site's data folder)\n"
+                          "  to SQL Server clients (TDS 7.1-7.4)\n"
                           "  --port N          TCP port (default 1433; 0 picks a free one)\n"
                           "  --listen ADDRESS  address to listen on (default 127.0.0.1)\n");
 }
 
-int runServe(const QStringList &arguments, QTextStream &out, QTextStream &err)
+namespace {
+
+// Whether sa logs in with an empty password.
+bool saHasNoPassword(const std::shared_ptr<tsql::Server> &engine)
+{
+    try {
+        tsql::Session::connect(engine, QStringLiteral("sa"), QString());
+        return true;
+    } catch (const tsql::Error &) {
+        return false; // a password is set, or sa cannot log in at all
+    }
+}
+
+} // namespace
+
+int runServe(const QStringList &arguments, const QString &site, QTextStream &out, QTextStream &err)
 {
     ServeOptions options;
     QString error;
-    if (!parseServeOptions(arguments, &options, &error)) {
+    if (!parseServeOptions(arguments, site, &options, &error)) {
         err << "navsql: " << error << "\n\n" << serveUsage();
         return 2;
     }
@@ -75,6 +90,10 @@ int runServe(const QStringList &arguments, QTextStream &out, QTextStream &err)
         engine = tsql::Server::open(folder);
     } catch (const tsql::Error &e) {
         err << "navsql: " << e.message().text << "\n";
+        return 1;
+    }
+    if (!options.listen.isLoopback() && saHasNoPassword(engine)) {
+        err << "navsql: sa has no password; give it one before serving on " << options.listen.toString() << "\n";
         return 1;
     }
     tsql::tds::TdsServer server(engine);
