@@ -1,5 +1,6 @@
 #pragma once
-// Folders and files only their owner may read or write, whatever the umask.
+// Folders and files only their owner may read or write, whatever the umask;
+// in a set-group-ID folder (a site shared with its group) their group too.
 #include <QString>
 
 namespace navirko {

@@ -148,26 +148,35 @@ TEST(StorageLocking, WaitingThatCannotHelpIsADeadlockAndTimingOutIsNot)
 }
 
 #ifndef Q_OS_WIN
-TEST_F(EngineTest, DataFolderAndFilesAreTheOwnersOnly)
+TEST_F(EngineTest, DataFolderAndFilesAreTheOwnersOnlyOrTheSharedSitesGroup)
 {
     const mode_t saved = ::umask(0);
-    const QString folder = QDir(m_dir.path()).filePath(QStringLiteral("veri"));
-    {
+    const auto mode = [](const QString &path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+        return info.st_mode & 07777;
+    };
+    const struct {
+        const char *site;
+        mode_t siteMode;
+        mode_t folderMode;
+        mode_t fileMode;
+    } cases[] = {{"private", 0755, 0700, 0600}, {"shared", 02775, 02770, 0660}};
+    for (const auto &c : cases) {
+        const QString site = QDir(m_dir.path()).filePath(QLatin1String(c.site));
+        ASSERT_TRUE(QDir().mkpath(site));
+        ASSERT_EQ(::chmod(QFile::encodeName(site).constData(), c.siteMode), 0);
+        const QString folder = QDir(site).filePath(QStringLiteral("veri"));
         auto server = tsql::Server::open(folder);
         auto session = tsql::Session::connect(server, QStringLiteral("sa"), QString());
         EXPECT_EQ(render(session->execute(QStringLiteral("CREATE DATABASE FIRMA CREATE TABLE FIRMA..T (V int) "
                                                          "BEGIN TRAN INSERT INTO FIRMA..T VALUES (1)"))),
                   QStringLiteral("(1 rows affected)"));
-        const auto mode = [](const QString &path) {
-            struct stat info {};
-            EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-            return info.st_mode & 07777;
-        };
-        EXPECT_EQ(mode(folder), 0700u);
+        EXPECT_EQ(mode(folder), c.folderMode) << c.site;
         const QStringList files = QDir(folder).entryList(QDir::Files);
         EXPECT_TRUE(files.contains(QStringLiteral("firma.sqlite-wal"))) << files.join(QLatin1Char(' ')).toStdString();
         for (const QString &file : files)
-            EXPECT_EQ(mode(QDir(folder).filePath(file)), 0600u) << file.toStdString();
+            EXPECT_EQ(mode(QDir(folder).filePath(file)), c.fileMode) << c.site << ' ' << file.toStdString();
     }
     ::umask(saved);
 }

@@ -1,5 +1,6 @@
-// Owner-only folders and files: created with mode 0700/0600 and set again
-// afterwards, since the umask may have taken bits off the owner's.
+// Owner-only folders and files: created with mode 0700/0600 (2770/0660 in a
+// set-group-ID folder, a site shared with its group) and set again
+// afterwards, since the umask may have taken bits off.
 #include "platform/private_files.h"
 
 #include <QDir>
@@ -24,6 +25,13 @@ bool fail(const QString &what, const QString &path, QString *errorText)
     return false;
 }
 
+// Whether the folder shares what it holds with its group (set-group-ID).
+bool SharedWithGroup(const QString &folder)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(folder).constData(), &info) == 0 && (info.st_mode & S_ISGID);
+}
+
 } // namespace
 
 bool CreatePrivateFolder(const QString &path, QString *errorText)
@@ -32,20 +40,22 @@ bool CreatePrivateFolder(const QString &path, QString *errorText)
     if (!QDir().mkpath(parent))
         return fail(QStringLiteral("cannot create folder"), parent, errorText);
     const QByteArray name = QFile::encodeName(path);
-    if (::mkdir(name.constData(), 0700) != 0)
+    const mode_t mode = SharedWithGroup(parent) ? 02770 : 0700;
+    if (::mkdir(name.constData(), mode) != 0)
         return errno == EEXIST && QFileInfo(path).isDir() ? true
                                                            : fail(QStringLiteral("cannot create folder"), path, errorText);
-    if (::chmod(name.constData(), 0700) != 0)
+    if (::chmod(name.constData(), mode) != 0)
         return fail(QStringLiteral("cannot set permissions of"), path, errorText);
     return true;
 }
 
 bool CreatePrivateFile(const QString &path, QString *errorText)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const mode_t mode = SharedWithGroup(QFileInfo(path).absolutePath()) ? 0660 : 0600;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0)
         return errno == EEXIST || fail(QStringLiteral("cannot create file"), path, errorText);
-    const bool changed = ::fchmod(fd, 0600) == 0;
+    const bool changed = ::fchmod(fd, mode) == 0;
     ::close(fd);
     return changed || fail(QStringLiteral("cannot set permissions of"), path, errorText);
 }
