@@ -99,6 +99,16 @@ QString ServedEngine::start()
     return QStringLiteral("the server did not start: ") + QString::fromUtf8(out + m_server.readAllStandardError());
 }
 
+qint64 ServedEngine::serverMemoryKb() const
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_server.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression rss(QStringLiteral("VmRSS:\\s+(\\d+) kB"));
+    const auto match = rss.match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
 QString ServedEngine::serverLog()
 {
     m_server.setReadChannel(QProcess::StandardError);

@@ -27,6 +27,8 @@ public:
     QString start();
 
     quint16 port() const { return m_port; }
+    // The server's resident memory in kB (VmRSS), -1 when unknown.
+    qint64 serverMemoryKb() const;
     QString dir(const QString &name) const { return m_dir.filePath(name); }
     // HOME, XDG_RUNTIME_DIR and FreeTDS/ODBC settings point into the private folder.
     QProcessEnvironment environment() const;
