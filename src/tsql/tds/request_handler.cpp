@@ -190,7 +190,7 @@ Reply RequestHandler::sqlBatch(const Message &message)
     TokenWriter tokens = writer();
     const BatchReply reply = writeBatchOutput(tokens, output, DoneToken::Done);
     reportChanges(tokens, before);
-    tokens.done(DoneToken::Done, reply.hadError ? DoneError : DoneFinal, 0, 0);
+    writeFinalDone(tokens, reply);
     return {tokens.take(), false, {}};
 }
 
@@ -223,6 +223,7 @@ void RequestHandler::finishCall(TokenWriter &tokens, const RpcCall &call, size_t
 {
     const std::optional<RpcResults> results = takeRpcResults(output);
     const BatchReply reply = writeBatchOutput(tokens, output, DoneToken::DoneInProc);
+    writeHeldEnd(tokens, reply);
     if (results) {
         tokens.returnStatus(results->returnStatus);
         if (handle)
@@ -314,7 +315,7 @@ Reply RequestHandler::transactionRequest(const Message &message)
     if (request == 8 && before.transactions > 0)
         tokens.envChangeBytes(EnvChange::RollbackTransaction, {}, transactionDescriptor(m_transactionId));
     reportChanges(tokens, request == 8 ? SessionSnapshot{before.database, before.language, 0} : before);
-    tokens.done(DoneToken::Done, reply.hadError ? DoneError : DoneFinal, 0, 0);
+    writeFinalDone(tokens, reply);
     return {tokens.take(), false, {}};
 }
 
