@@ -202,7 +202,8 @@ QString Catalog::schemaOf(const DatabaseInfo &database) const
 {
     // A transaction keeps the databases attached when it began.
     if (m_databases.inTransaction() && !m_databases.isAttached(database.dbid))
-        throw errors::databaseOutsideTransaction(database.name, storage::AttachedDatabases::kMaxAttached);
+        throw errors::statementNotSupported(
+            QStringLiteral("more than %1 databases in one transaction").arg(storage::AttachedDatabases::kMaxAttached));
     return m_databases.schemaFor(database.dbid, database.fileName);
 }
 

@@ -80,8 +80,7 @@ std::shared_ptr<Server> Server::open(const QString &dataDir, const CreateOptions
         if (row.step())
             version = row.text(0).toInt();
     } catch (const storage::SqliteError &error) {
-        throw errors::make(5120, 16,
-                           QStringLiteral("Unable to open the physical file \"%1\". %2").arg(path, error.message()));
+        throw errors::cannotOpenFile(path, error.message());
     }
     auto server = std::make_shared<Server>(std::make_unique<ServerState>(path, version));
     servers[path] = server;

@@ -23,6 +23,12 @@ using storage::quoteString;
 
 namespace {
 
+// 5074 calls a plain index an index, a constraint's index an object.
+QString dependentKind(const catalog::IndexInfo &index)
+{
+    return index.kind == QLatin1String("IX") ? QStringLiteral("index") : QStringLiteral("object");
+}
+
 bool hasRows(ExecContext &context, const catalog::TableInfo &table)
 {
     auto &select = context.session.connection().cached(
@@ -124,14 +130,13 @@ void checkAlterColumnDependents(ExecContext &context, const catalog::TableInfo &
             std::any_of(index.keys.begin(), index.keys.end(), [&](int key) { return std::abs(key) == old.colid; });
         if (!uses || (wider && index.kind != QLatin1String("PK")))
             continue;
-        dependents.push_back(index.kind == QLatin1String("IX") ? errors::indexDependsOnColumn(index.name, old.name)
-                                                               : errors::objectDependsOnColumn(index.name, old.name));
+        dependents.push_back(errors::dependentOnColumn(index.name, old.name, dependentKind(index)));
     }
     if (!old.defaultName.isEmpty() && !sameType)
-        dependents.push_back(errors::objectDependsOnColumn(old.defaultName, old.name));
+        dependents.push_back(errors::dependentOnColumn(old.defaultName, old.name));
     for (const auto &[name, foreignKey] : constraintsOnColumn(context, table, old.colid))
         if (foreignKey || !variable)
-            dependents.push_back(errors::objectDependsOnColumn(name, old.name));
+            dependents.push_back(errors::dependentOnColumn(name, old.name));
     if (!dependents.empty()) {
         dependents.push_back(errors::columnAccessed(QStringLiteral("ALTER TABLE ALTER COLUMN"), old.name));
         throw ErrorChain{dependents};
@@ -192,13 +197,11 @@ void dropColumn(ExecContext &context, catalog::TableInfo &table, const QString &
     std::vector<Error> dependents;
     for (const auto &index : table.indexes)
         if (std::any_of(index.keys.begin(), index.keys.end(), [&](int key) { return std::abs(key) == column->colid; }))
-            dependents.push_back(index.kind == QLatin1String("IX")
-                                     ? errors::indexDependsOnColumn(index.name, column->name)
-                                     : errors::objectDependsOnColumn(index.name, column->name));
+            dependents.push_back(errors::dependentOnColumn(index.name, column->name, dependentKind(index)));
     if (!column->defaultName.isEmpty())
-        dependents.push_back(errors::objectDependsOnColumn(column->defaultName, column->name));
+        dependents.push_back(errors::dependentOnColumn(column->defaultName, column->name));
     for (const auto &constraint : constraintsOnColumn(context, table, column->colid))
-        dependents.push_back(errors::objectDependsOnColumn(constraint.first, column->name));
+        dependents.push_back(errors::dependentOnColumn(constraint.first, column->name));
     if (!dependents.empty()) {
         dependents.push_back(errors::columnAccessed(QStringLiteral("ALTER TABLE DROP COLUMN"), column->name));
         throw ErrorChain{dependents};

@@ -1,14 +1,14 @@
 // The batch loop. After an error SQL Server either ends only the statement
 // (constraint, truncation, NULL, duplicate key, arithmetic overflow, most DDL
 // errors: the next statement runs) or the whole batch (name resolution
-// 207/208/209/4104, undeclared names, syntax): abortsBatch() holds the second
-// list. Statements already done stay done. Inside BEGIN TRY an error goes to
-// the CATCH block instead, except the second kind raised in the TRY's own
-// batch or module (SQL Server finds those when it compiles it). Conversion
-// errors (failsConversion()) end the batch from any depth of procedure calls
-// and roll back an open transaction; any other error leaves it open unless
-// XACT_ABORT is on. A deadlock victim (1205) has its transaction rolled back
-// at once, before any CATCH block runs, and its batch ends.
+// 207/208/209/4104, undeclared names, syntax): the message table marks the
+// second kind ends::Compile. Statements already done stay done. Inside BEGIN
+// TRY an error goes to the CATCH block instead, except the second kind raised
+// in the TRY's own batch or module (SQL Server finds those when it compiles
+// it). Conversion errors (ends::Transaction) end the batch from any depth of
+// procedure calls and roll back an open transaction; any other error leaves it
+// open unless XACT_ABORT is on. A deadlock victim (1205) has its transaction
+// rolled back at once, before any CATCH block runs, and its batch ends.
 #include "tsql/executor/batch.h"
 
 #include "tsql/executor/compile_checks.h"
@@ -24,6 +24,7 @@
 #include "tsql/parser/parse_cache.h"
 #include "tsql/runtime/conversion.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/message_table.h"
 #include "tsql/storage/name_key.h"
 
 namespace tsql::executor {
@@ -44,30 +45,6 @@ struct CaughtError {
     const VariableFrame *skipFrame = nullptr;
 };
 
-bool abortsBatch(int number)
-{
-    static const int numbers[] = {207, 208, 209, 4104, 137, 1087, 195, 174, 189, 205, 104, 108, 263, 2715, 102, 155, 156, 105,
-                                  134, 141, 178, 4121, 313, 217, 8120, 8121, 8127};
-    return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
-}
-
-// A value that does not convert: 245 to a number, 8114 to a numeric type or
-// a parameter's type, 241 to a date.
-bool failsConversion(int number)
-{
-    return number == 245 || number == 8114 || number == 241;
-}
-
-// Errors found before a data change starts; SQL Server does not add "The
-// statement has been terminated." after them.
-bool compileError(int number)
-{
-    static const int numbers[] = {207, 208, 209, 4104, 544, 545, 8101, 213, 109, 110, 120, 121, 137, 1087, 195,
-                                  174, 189, 8102, 102, 156, 40517, 2715, 4701, 134, 141, 178, 4121, 313, 8154,
-                                  8120, 8121, 8127};
-    return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
-}
-
 bool changesData(ast::StatementKind kind)
 {
     using K = ast::StatementKind;
@@ -87,7 +64,8 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     syncTransaction(context.session);
     if (context.raiseErrors)
         throw Error(message);
-    const bool compile = abortsBatch(message.number);
+    const unsigned endsToo = errors::endsOf(message.number);
+    const bool compile = endsToo & errors::ends::Compile;
     if (compile ? context.callerTryDepth > 0 : context.tryDepth > 0) {
         // What would roll back outside TRY leaves the transaction uncommittable inside it.
         const bool dooms = (context.session.options.xactAbort && message.isError() && !raised)
@@ -100,7 +78,7 @@ void deliver(ExecContext &context, const ServerMessage &message, bool dataChange
     item.kind = OutputItem::Kind::Message;
     item.message = message;
     context.output.items.push_back(std::move(item));
-    if (dataChange && !compileError(message.number) && message.number != 3609)
+    if (dataChange && !(endsToo & errors::ends::BeforeChange))
         context.info(3621, QStringLiteral("The statement has been terminated."));
     // Under SET XACT_ABORT ON every error, and a conversion error always,
     // rolls the transaction back and ends the batch.
@@ -122,15 +100,16 @@ void report(ExecContext &context, const Error &error, int line, bool dataChange 
         message.line = line;
         message.procedure = context.procedure;
     }
-    if (message.number == 1205)
+    const unsigned endsToo = errors::endsOf(message.number);
+    if (endsToo & errors::ends::RollbackAtOnce)
         rollbackAll(context.session);
-    // Any error but RAISERROR's inside a trigger ends the batch, so does a trigger that ended the transaction.
-    const bool endsBatch = (context.trigger && !raised) || message.number == 217 || message.number == 3609;
-    const Ends ends = more                                                        ? Ends::Statement
-                      : failsConversion(message.number) || message.number == 1205 ? Ends::BatchAndTransaction
-                      : endsBatch                                                 ? Ends::Batch
-                      : abortsBatch(message.number)                               ? Ends::Module
-                                                                                  : Ends::Statement;
+    // Any error but RAISERROR's inside a trigger ends the batch.
+    const bool endsBatch = (context.trigger && !raised) || (endsToo & errors::ends::Batch);
+    const Ends ends = more                                     ? Ends::Statement
+                      : endsToo & errors::ends::Transaction    ? Ends::BatchAndTransaction
+                      : endsBatch                              ? Ends::Batch
+                      : endsToo & errors::ends::Compile        ? Ends::Module
+                                                               : Ends::Statement;
     deliver(context, message, dataChange, ends, raised);
 }
 

@@ -394,8 +394,7 @@ void setConstraintsEnabled(ExecContext &context, const catalog::TableInfo &table
             chosen.push_back(*found);
     }
     if (!missing.empty()) {
-        missing.push_back(errors::make(4916, 16, QStringLiteral("Could not enable or disable the constraint. See "
-                                                                "previous errors."), 0));
+        missing.push_back(errors::constraintsNotToggled());
         throw ErrorChain{missing};
     }
     if (names.isEmpty())

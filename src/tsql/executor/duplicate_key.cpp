@@ -65,9 +65,9 @@ const catalog::IndexInfo *indexFor(const catalog::TableInfo &table, const QStrin
 Error duplicateError(const catalog::TableInfo &table, const catalog::IndexInfo &index, const QStringList &values)
 {
     if (index.kind == QLatin1String("PK"))
-        return errors::duplicateKeyPrimary(index.name, table.displayName(), values);
+        return errors::duplicateKey(QStringLiteral("PRIMARY KEY"), index.name, table.displayName(), values);
     if (index.kind == QLatin1String("UQ"))
-        return errors::duplicateKeyUnique(index.name, table.displayName(), values);
+        return errors::duplicateKey(QStringLiteral("UNIQUE KEY"), index.name, table.displayName(), values);
     return errors::duplicateKeyUniqueIndex(table.displayName(), index.name, values);
 }
 

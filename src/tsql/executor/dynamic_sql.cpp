@@ -47,7 +47,7 @@ QString unicodeArgument(ExecContext &context, const ast::ExecuteStatement::Argum
 {
     const Value value = evaluate(context, *argument.value);
     if (!value.type.isUnicode()) {
-        Error error = errors::statementParameterType(QLatin1String(name));
+        Error error = errors::parameterType(QLatin1String(name), QStringLiteral("ntext/nchar/nvarchar"), 2);
         error.message().procedure = QStringLiteral("sp_executesql");
         throw error;
     }

@@ -18,7 +18,7 @@ void runGrant(ExecContext &context, const ast::GrantStatement &statement)
         Translator translator(context);
         database = translator.databaseOf(statement.object);
         if (!session.catalog().object(database, statement.object.name))
-            throw errors::objectNotFoundForPermission(statement.object.name);
+            throw errors::missingOrDenied(QStringLiteral("find"), QStringLiteral("object"), statement.object.name);
     }
     const QString schema = storage::quoteName(session.catalog().schemaOf(database));
     auto &connection = session.connection();

@@ -26,7 +26,7 @@ void updateLogin(SessionState &session, const QString &login, const QString &col
     update.bindText(2, storage::nameKey(login));
     update.run();
     if (session.connection().changes() == 0)
-        throw errors::loginMissing(verb, login);
+        throw errors::missingOrDenied(verb, QStringLiteral("login"), login);
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void dropLogin(SessionState &session, const QString &login)
     remove.bindText(1, storage::nameKey(login));
     remove.run();
     if (session.connection().changes() == 0)
-        throw errors::loginMissing(QStringLiteral("drop"), login);
+        throw errors::missingOrDenied(QStringLiteral("drop"), QStringLiteral("login"), login);
 }
 
 void setRoleMember(SessionState &session, const QString &login, const QString &role, bool member)

@@ -55,7 +55,7 @@ void runAlterLogin(ExecContext &context, const ast::AlterLoginStatement &stateme
 {
     auto &session = context.session;
     if (!loginExists(session, statement.name))
-        throw errors::loginMissing(QStringLiteral("alter"), statement.name);
+        throw errors::missingOrDenied(QStringLiteral("alter"), QStringLiteral("login"), statement.name);
     // A login may change its own password; everything else needs a login administrator.
     const bool ownPassword = statement.options.empty() && statement.password
                              && statement.name.compare(session.login.name, Qt::CaseInsensitive) == 0;

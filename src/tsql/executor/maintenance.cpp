@@ -29,7 +29,7 @@ void runBackupLog(ExecContext &context, const ast::BackupLogStatement &statement
     for (const auto &option : statement.options) {
         const bool truncating = option.name == QLatin1String("TRUNCATE_ONLY") || option.name == QLatin1String("NO_LOG");
         if (truncating && session.settings.serverVersion >= 10)
-            throw errors::unknownBackupOption(option.name);
+            throw errors::unrecognizedOption(option.name, QStringLiteral("BACKUP"));
         truncate = truncate || truncating;
     }
     if (!truncate || statement.toDisk)

@@ -77,7 +77,7 @@ void selectInto(ExecContext &context, Translator &translator, const ast::SelectS
             column.identityIncrement = sourceIdentity->identityIncrement;
         }
         if (column.name.isEmpty())
-            throw errors::emptyObjectName();
+            throw errors::emptyName(5);
         columns.push_back(column);
     }
     auto &connection = context.session.connection();

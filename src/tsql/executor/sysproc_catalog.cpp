@@ -61,7 +61,7 @@ int refreshView(ExecContext &context, const ProcedureArguments &arguments)
     const auto database = context.session.database();
     const auto view = context.session.catalog().object(database, nameParts(name).last());
     if (!view || view->xtype != QLatin1String("V"))
-        throw errors::make(15165, 16, QStringLiteral("Could not find object '%1' or you do not have permission.").arg(name));
+        throw errors::objectNotFound(name);
     executor::refreshView(context, database, *view);
     return 0;
 }

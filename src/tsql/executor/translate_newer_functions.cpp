@@ -115,7 +115,7 @@ QString Translator::builtinTableSource(const ast::TableSource &source, Scope &sc
     const Fragment separator = expression(*source.arguments[1], scope.outer);
     const auto *literal = source.arguments[1]->as<ast::Literal>();
     if (literal && literal->text.size() != 1)
-        throw errors::splitSeparatorType();
+        throw errors::parameterType(QStringLiteral("separator"), QStringLiteral("nchar(1)/nvarchar(1)"), 1);
     const bool unicode = text.type.isUnicode() || separator.type.isUnicode();
     catalog::ColumnInfo value;
     value.colid = 1;

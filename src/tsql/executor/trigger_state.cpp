@@ -27,8 +27,7 @@ void setTriggersEnabled(ExecContext &context, const catalog::TableInfo &table, c
     for (const auto &name : names) {
         const auto found = triggers.find(storage::nameKey(name));
         if (found == triggers.end())
-            throw errors::make(4920, 16, QStringLiteral("ALTER TABLE failed because trigger '%1' does not belong to "
-                                                        "table '%2'.").arg(name, table.object.name));
+            throw errors::triggerNotOnTable(name, table.object.name);
         chosen.push_back(found->second);
     }
     if (names.isEmpty())

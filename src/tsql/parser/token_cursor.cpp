@@ -22,7 +22,7 @@ const Token &Parser::next()
     const Token &token = m_tokens[m_pos];
     // [] and "" name nothing (a "" string is fine when QUOTED_IDENTIFIER is off).
     if (token.type == TokenType::QuotedIdentifier && token.value.isEmpty() && !isStringToken(token)) {
-        Error error = errors::emptyName();
+        Error error = errors::emptyName(1);
         error.message().line = token.line;
         throw error;
     }

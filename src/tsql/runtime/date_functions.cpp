@@ -38,7 +38,7 @@ Part datePart(const QString &name, const char *function)
     for (const auto &[text, part] : names)
         if (lower == QLatin1String(text))
             return part;
-    throw errors::invalidDatePart(name, QLatin1String(function));
+    throw errors::unrecognizedOption(name, QLatin1String(function));
 }
 
 DateTimeValue dateArgument(const Call &call, int i)

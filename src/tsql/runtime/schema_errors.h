@@ -1,10 +1,8 @@
 // Errors of CHECK and FOREIGN KEY constraints and of views, worded as SQL
-// Server words them (implemented in errors.cpp with the others).
+// Server words them (rows of message_rows.inc).
 #pragma once
 
-#include "tsql/engine/server_message.h"
-
-#include <QString>
+#include "tsql/runtime/errors.h"
 
 namespace tsql::errors {
 
@@ -12,12 +10,12 @@ namespace tsql::errors {
 // "FOREIGN KEY" or "REFERENCE"; table as "dbo.T"; column empty when none.
 Error constraintConflict(const QString &statement, const QString &kind, const QString &constraint,
                          const QString &database, const QString &table, const QString &column); // 547
-Error truncateReferenced(const QString &table);                          // 4712
-Error dropReferenced(const QString &object);                             // 3726
-Error foreignKeyInvalidTable(const QString &key, const QString &table);   // 1767
-Error noCandidateKey(const QString &table, const QString &key);          // 1776
-Error constraintMissing(const QString &constraint);                      // 4917
-Error viewMoreColumnNames(const QString &view);                          // 4502
-Error viewBindingErrors(const QString &view);                            // 4413
+inline Error truncateReferenced(const QString &table) { return numbered(4712, {table}); }
+inline Error dropReferenced(const QString &object) { return numbered(3726, {object}); }
+inline Error foreignKeyInvalidTable(const QString &key, const QString &table) { return numbered(1767, {key, table}); }
+inline Error noCandidateKey(const QString &table, const QString &key) { return numbered(1776, {table, key}); }
+inline Error constraintMissing(const QString &constraint) { return numbered(4917, {constraint}); }
+inline Error viewMoreColumnNames(const QString &view) { return numbered(4502, {view}); }
+inline Error viewBindingErrors(const QString &view) { return numbered(4413, {view}); }
 
 } // namespace tsql::errors

@@ -41,18 +41,6 @@ ServerMessage infoMessage(int number, const QString &text)
     return message;
 }
 
-// Messages only the network front end raises.
-Error untrustedDomainLogin()
-{
-    return errors::make(18452, 14, QStringLiteral("Login failed. The login is from an untrusted domain and cannot be used "
-                                                  "with Integrated authentication."));
-}
-
-Error preparedHandleNotFound(qint64 handle)
-{
-    return errors::make(8179, 16, QStringLiteral("Could not find prepared statement with handle %1.").arg(handle));
-}
-
 bool named(const QString &procedure, const char *name)
 {
     return procedure.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
@@ -137,7 +125,7 @@ Reply RequestHandler::login(const Message &message)
     if (m_version == 0)
         throw ProtocolError("TDS version older than 7.1");
     if (request.integratedSecurity)
-        return refuse(untrustedDomainLogin().message());
+        return refuse(errors::untrustedDomainLogin().message());
     try {
         m_session = Session::connect(m_server, request.userName, request.password, request.database);
     } catch (const Error &error) {
@@ -251,7 +239,7 @@ void RequestHandler::runPrepared(TokenWriter &tokens, const RpcCall &call, bool 
         if (named(name, "sp_unprepare")) {
             const qint64 handle = parameterAt(call, 0).value.toLongLong();
             if (m_prepared.erase(handle) == 0)
-                throw preparedHandleNotFound(handle);
+                throw errors::preparedHandleNotFound(handle);
             tokens.returnStatus(0);
             tokens.done(DoneToken::DoneProc, end, 0, 0);
             return;
@@ -270,7 +258,7 @@ void RequestHandler::runPrepared(TokenWriter &tokens, const RpcCall &call, bool 
         const qint64 handle = prepExec ? m_nextHandle - 1 : parameterAt(call, 0).value.toLongLong();
         const auto found = m_prepared.find(handle);
         if (found == m_prepared.end())
-            throw preparedHandleNotFound(handle);
+            throw errors::preparedHandleNotFound(handle);
         const size_t firstValue = prepExec ? 3 : 1;
         RpcCall execute{QStringLiteral("sp_executesql"), {}};
         RpcParameter text;
