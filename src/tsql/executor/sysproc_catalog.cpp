@@ -4,7 +4,7 @@
 #include "tsql/executor/system_procedure_runners.h"
 
 #include "tsql/executor/name_text.h"
-#include "tsql/executor/views.h"
+#include "tsql/executor/view.h"
 #include "tsql/executor/translator.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/data_folder.h"

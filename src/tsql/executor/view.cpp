@@ -4,7 +4,7 @@
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/module_store.h"
-#include "tsql/executor/views.h"
+#include "tsql/executor/view.h"
 #include "tsql/executor/table_ddl.h"
 #include "tsql/executor/translator.h"
 #include "tsql/parser/parse_cache.h"
