@@ -7,7 +7,7 @@
 #include "tsql/executor/dml_translation.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
-#include "tsql/executor/triggers.h"
+#include "tsql/executor/trigger_firing.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/schema_errors.h"
 #include "tsql/storage/name_key.h"

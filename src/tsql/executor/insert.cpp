@@ -9,7 +9,7 @@
 #include "tsql/executor/identity.h"
 #include "tsql/executor/insert_exec.h"
 #include "tsql/executor/translator.h"
-#include "tsql/executor/triggers.h"
+#include "tsql/executor/trigger_firing.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"
 

@@ -7,7 +7,7 @@
 #include "tsql/executor/name_text.h"
 #include "tsql/executor/translate_metadata.h"
 #include "tsql/executor/translator.h"
-#include "tsql/executor/triggers.h"
+#include "tsql/executor/trigger_firing.h"
 
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/register.h"

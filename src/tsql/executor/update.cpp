@@ -9,7 +9,7 @@
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"
-#include "tsql/executor/triggers.h"
+#include "tsql/executor/trigger_firing.h"
 #include "tsql/executor/variables.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/storage/sqlite_db.h"

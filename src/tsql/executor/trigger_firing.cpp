@@ -1,7 +1,7 @@
 // Firing AFTER triggers: the table's triggers found through the catalogue
 // (their parsed text cached), inserted/deleted captured by rowid into the
 // session's temp schema, each body run once per statement.
-#include "tsql/executor/triggers.h"
+#include "tsql/executor/trigger_firing.h"
 
 #include "tsql/engine/session_state.h"
 #include "tsql/executor/module_call.h"
