@@ -5,7 +5,7 @@
 #include "tsql/catalog/catalog.h"
 #include "tsql/engine/module_state.h"
 #include "tsql/engine/server.h"
-#include "tsql/executor/cursors.h"
+#include "tsql/executor/cursor_set.h"
 #include "tsql/runtime/session_settings.h"
 #include "tsql/storage/attached_databases.h"
 

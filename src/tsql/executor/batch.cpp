@@ -17,7 +17,7 @@
 #include "tsql/executor/module_call.h"
 #include "tsql/executor/sqlite_errors.h"
 #include "tsql/executor/statements.h"
-#include "tsql/executor/cursors.h"
+#include "tsql/executor/cursor_set.h"
 #include "tsql/executor/table_variables.h"
 #include "tsql/executor/thrown_error.h"
 #include "tsql/executor/transaction.h"

@@ -3,7 +3,7 @@
 // so a loop may ALTER the tables it walks.
 #include "tsql/executor/statements.h"
 
-#include "tsql/executor/cursors.h"
+#include "tsql/executor/cursor_set.h"
 #include "tsql/executor/translator.h"
 #include "tsql/executor/variables.h"
 #include "tsql/runtime/conversion.h"

@@ -2,7 +2,7 @@
 // Table variables are made by the table-variable runner.
 #include "tsql/executor/statements.h"
 
-#include "tsql/executor/cursors.h"
+#include "tsql/executor/cursor_set.h"
 #include "tsql/executor/declared_type.h"
 #include "tsql/executor/evaluate.h"
 #include "tsql/executor/table_variables.h"

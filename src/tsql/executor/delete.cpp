@@ -3,7 +3,7 @@
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/constraints.h"
-#include "tsql/executor/cursors.h"
+#include "tsql/executor/cursor_set.h"
 #include "tsql/executor/dml_translation.h"
 #include "tsql/executor/target_source.h"
 #include "tsql/executor/translator.h"

@@ -5,7 +5,7 @@
 
 #include "tsql/ast/statement.h"
 #include "tsql/executor/context.h"
-#include "tsql/executor/cursors.h"
+#include "tsql/executor/cursor_set.h"
 #include "tsql/executor/table_variables.h"
 #include "tsql/executor/variables.h"
 

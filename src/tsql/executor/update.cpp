@@ -4,7 +4,7 @@
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/column_values.h"
-#include "tsql/executor/cursors.h"
+#include "tsql/executor/cursor_set.h"
 #include "tsql/executor/dml_translation.h"
 #include "tsql/executor/duplicate_key.h"
 #include "tsql/executor/target_source.h"

@@ -1,5 +1,5 @@
 // The cursor sets of a session and of a batch or module call.
-#include "tsql/executor/cursors.h"
+#include "tsql/executor/cursor_set.h"
 
 #include "tsql/storage/name_key.h"
 
