@@ -2,7 +2,7 @@
 // connection, the row source read into the grid, the first row selected.
 #include "dataaccess/connection.h"
 #include "dataaccess/statement.h"
-#include "firmadmin/company/form_fir_kyt_br.h"
+#include "firmadmin/windows/form_fir_kyt_br.h"
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"

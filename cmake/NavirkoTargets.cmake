@@ -4,17 +4,28 @@ function(navirko_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
-# navirko_library(NAME LIBS ... [RESOURCES ...]): a static library of every
-# .cpp/.h in the folder (recursively), with src/ on the include path.
+# navirko_library(NAME [WINDOWS] LIBS ... [RESOURCES ...]): a static library
+# of every .cpp/.h in the folder (recursively, leaving out sub-folders with a
+# CMakeLists.txt of their own: those are libraries of their own), with src/ on
+# the include path. Only a WINDOWS library may link Qt Widgets or Qt Gui; every
+# other one is a core, listed in the global property NAVIRKO_CORE_LIBRARIES.
 function(navirko_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "LIBS;RESOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(own_list IN LISTS own_lists)
+    get_filename_component(own_folder ${own_list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+  endforeach()
   add_library(${name} STATIC ${sources} ${ARG_RESOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   navirko_warnings(${name})
+  if(NOT ARG_WINDOWS)
+    set_property(GLOBAL APPEND PROPERTY NAVIRKO_CORE_LIBRARIES ${name})
+  endif()
 endfunction()
 
 # navirko_program(NAME LIBS ...): an executable of every .cpp/.h in the folder.

@@ -1,8 +1,8 @@
 // FirmNav: company administration and schema updates.
-#include "firmadmin/company/open_company_list.h"
-#include "firmadmin/company/update_engine_host.h"
-#include "firmadmin/form_bakim_firm.h"
-#include "firmadmin/update/breko_data_gun.h"
+#include "firmadmin/windows/breko_data_gun.h"
+#include "firmadmin/windows/form_bakim_firm.h"
+#include "firmadmin/windows/open_company_list.h"
+#include "firmadmin/windows/update_window_host.h"
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
 #include "foundation/program_help.h"
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     // The update window lives hidden for the whole run.
     navirko::TFBrekoDataGun FBrekoDataGun;
     // A new company's version steps run in the update window.
-    navirko::UpdateEngineHost updateHost(FBrekoDataGun.engine(), &FBrekoDataGun);
+    navirko::UpdateWindowHost updateHost(FBrekoDataGun);
     navirko::SetCompanyUpdateHost(&updateHost);
     // Manage mode; the returned name is of no use here.
     QObject::connect(&FormBakimFirm, &navirko::TFormBakimFirm::companyListRequested,

@@ -2,7 +2,7 @@
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
 #include "foundation/program_help.h"
-#include "installer/firma_db_window.h"
+#include "installer/windows/firma_db_window.h"
 #include "ui/screenshot.h"
 #include "ui/turkish_language.h"
 

@@ -1,5 +1,5 @@
 // TAboutBox: fixed texts, size and the OK button's initial focus.
-#include "firmadmin/about_box.h"
+#include "firmadmin/windows/about_box.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // check, keys, button enabling by SEVIYE, choosing and applying a level.
 #include "chart_fixture.h"
 
-#include "firmadmin/chart/form_para_muh.h"
 #include "firmadmin/chart/kullanici.h"
-#include "firmadmin/chart/pass_word_dlg.h"
 #include "firmadmin/company/company_registry.h"
-#include "firmadmin/company/form_firm_k_sakla.h"
+#include "firmadmin/windows/form_firm_k_sakla.h"
+#include "firmadmin/windows/form_para_muh.h"
+#include "firmadmin/windows/pass_word_dlg.h"
 #include "ui/screenshot.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The alias dialog: the ODBC data sources of the computer, sorted, and the
 // choice.
-#include "firmadmin/company/form_alias_sec.h"
 #include "firmadmin/company/odbc_data_sources.h"
+#include "firmadmin/windows/form_alias_sec.h"
 #include "ui/screenshot.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "company_fixture.h"
 
 #include "firmadmin/company/company_registry.h"
-#include "firmadmin/company/form_fir_kyt_br.h"
-#include "firmadmin/company/open_company_list.h"
+#include "firmadmin/windows/form_fir_kyt_br.h"
+#include "firmadmin/windows/open_company_list.h"
 #include "support/fake_process_control.h"
 #include "ui/screenshot.h"
 

@@ -4,11 +4,11 @@
 #include "company_fixture.h"
 
 #include "firmadmin/company/company_registry.h"
-#include "firmadmin/company/form_fir_kyt_br.h"
-#include "firmadmin/company/form_firm_k_sakla.h"
-#include "firmadmin/company/open_company_list.h"
-#include "firmadmin/company/update_engine_host.h"
-#include "firmadmin/update/breko_data_gun.h"
+#include "firmadmin/windows/breko_data_gun.h"
+#include "firmadmin/windows/form_fir_kyt_br.h"
+#include "firmadmin/windows/form_firm_k_sakla.h"
+#include "firmadmin/windows/open_company_list.h"
+#include "firmadmin/windows/update_window_host.h"
 #include "ui/screenshot.h"
 
 #include <QAbstractButton>
@@ -111,7 +111,7 @@ TEST_F(CompanyRecordWindowTest, ExistingRecordIsEditedWithNameAndYearReadOnly)
 TEST_F(CompanyRecordWindowTest, NewCompanyThroughTheListAndRecordWindowsAppearsInTheGrid)
 {
     navirko::TFBrekoDataGun updateWindow;
-    navirko::UpdateEngineHost updateHost(updateWindow.engine(), &updateWindow);
+    navirko::UpdateWindowHost updateHost(updateWindow);
     navirko::SetCompanyUpdateHost(&updateHost);
     QString shownAfterwards;
     QTimer::singleShot(0, [&] {

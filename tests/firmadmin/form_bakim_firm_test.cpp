@@ -1,6 +1,6 @@
 // TFormBakimFirm: edition labels, fixed texts and what each button does.
-#include "firmadmin/about_box.h"
-#include "firmadmin/form_bakim_firm.h"
+#include "firmadmin/windows/about_box.h"
+#include "firmadmin/windows/form_bakim_firm.h"
 #include "foundation/edition.h"
 #include "ui/analog_clock.h"
 #include "ui/color_button.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"
-#include "installer/firma_db_window.h"
+#include "installer/windows/firma_db_window.h"
 #include "ui/screenshot.h"
 
 #include <QApplication>

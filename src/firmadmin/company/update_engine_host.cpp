@@ -1,13 +1,11 @@
-// UpdateEngineHost: creation steps forwarded to the update engine and window.
+// UpdateEngineHost: creation steps forwarded to the update engine.
 #include "firmadmin/company/update_engine_host.h"
 
 #include "schemaupdate/update_engine.h"
 
-#include <QWidget>
-
 namespace navirko {
 
-UpdateEngineHost::UpdateEngineHost(UpdateEngine &engine, QWidget *window) : m_engine(engine), m_window(window) {}
+UpdateEngineHost::UpdateEngineHost(UpdateEngine &engine) : m_engine(engine) {}
 
 void UpdateEngineHost::connectCompany(const dataaccess::ConnectionSettings &settings)
 {
@@ -15,13 +13,7 @@ void UpdateEngineHost::connectCompany(const dataaccess::ConnectionSettings &sett
     m_engine.Database1.open(settings);
 }
 
-void UpdateEngineHost::showWindow()
-{
-    if (m_window) {
-        m_window->showNormal();
-        m_window->raise();
-    }
-}
+void UpdateEngineHost::showWindow() {}
 
 void UpdateEngineHost::DatabaseGuncelle43()
 {
@@ -40,8 +32,6 @@ void UpdateEngineHost::runVersionSteps(const QString &databaseName)
 
 void UpdateEngineHost::minimiseAndDisconnect()
 {
-    if (m_window)
-        m_window->showMinimized();
     m_engine.Database1.close();
 }
 

@@ -1,10 +1,8 @@
-// The update engine as the company creation uses it: with the update window
-// (shown, then minimised) or, on the command line, without one.
+// The update engine as the company creation uses it, without a window (the
+// command line); the update window's host adds showing and minimising it.
 #pragma once
 
 #include "firmadmin/company/company_update_host.h"
-
-class QWidget;
 
 namespace navirko {
 
@@ -12,8 +10,7 @@ class UpdateEngine;
 
 class UpdateEngineHost : public CompanyUpdateHost {
 public:
-    // window: the update window hosting engine, or nullptr.
-    explicit UpdateEngineHost(UpdateEngine &engine, QWidget *window = nullptr);
+    explicit UpdateEngineHost(UpdateEngine &engine);
 
     void connectCompany(const dataaccess::ConnectionSettings &settings) override;
     void showWindow() override;
@@ -24,7 +21,6 @@ public:
 
 private:
     UpdateEngine &m_engine;
-    QWidget *m_window;
 };
 
 } // namespace navirko

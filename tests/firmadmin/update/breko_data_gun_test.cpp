@@ -1,7 +1,7 @@
 // The update window driven offscreen on an embedded site: texts and layout,
 // the run buttons with and without a chosen company, the automatic run and
 // the fatal start conditions.
-#include "firmadmin/update/breko_data_gun.h"
+#include "firmadmin/windows/breko_data_gun.h"
 #include "schemaupdate/update_site.h"
 #include "ui/screenshot.h"
 

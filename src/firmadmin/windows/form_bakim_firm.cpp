@@ -1,8 +1,8 @@
 // TFormBakimFirm: layout of the main window and the wiring of its buttons.
-#include "firmadmin/form_bakim_firm.h"
+#include "firmadmin/windows/form_bakim_firm.h"
 
-#include "firmadmin/about_box.h"
-#include "firmadmin/firm_pictures.h"
+#include "firmadmin/windows/about_box.h"
+#include "firmadmin/windows/firm_pictures.h"
 #include "foundation/edition.h"
 #include "ui/analog_clock.h"
 #include "ui/color_button.h"

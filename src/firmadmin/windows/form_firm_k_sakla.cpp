@@ -1,10 +1,10 @@
 // TFormFirmKSakla: layout of the company record and the wiring of its actions.
-#include "firmadmin/company/form_firm_k_sakla.h"
+#include "firmadmin/windows/form_firm_k_sakla.h"
 
-#include "firmadmin/chart/form_para_muh.h"
-#include "firmadmin/chart/pass_word_dlg.h"
 #include "firmadmin/company/database_name.h"
-#include "firmadmin/company/form_alias_sec.h"
+#include "firmadmin/windows/form_alias_sec.h"
+#include "firmadmin/windows/form_para_muh.h"
+#include "firmadmin/windows/pass_word_dlg.h"
 #include "ui/busy_cursor.h"
 
 #include <QAction>

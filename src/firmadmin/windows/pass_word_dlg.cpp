@@ -1,5 +1,5 @@
 // TPassWordDlg: layout, keys and the check of the authorisation dialog.
-#include "firmadmin/chart/pass_word_dlg.h"
+#include "firmadmin/windows/pass_word_dlg.h"
 
 #include "firmadmin/chart/kullanici.h"
 #include "foundation/prompter.h"

@@ -1,7 +1,7 @@
 // TAboutBox: fixed layout of the about box, and ShowAboutBox.
-#include "firmadmin/about_box.h"
+#include "firmadmin/windows/about_box.h"
 
-#include "firmadmin/firm_pictures.h"
+#include "firmadmin/windows/firm_pictures.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // TFormParaMuh: layout of the code length window and its handlers.
-#include "firmadmin/chart/form_para_muh.h"
+#include "firmadmin/windows/form_para_muh.h"
 
 #include "foundation/prompter.h"
 

@@ -1,5 +1,5 @@
 // TFBrekoDataGun: showing, activation, closing and the run buttons.
-#include "firmadmin/update/breko_data_gun.h"
+#include "firmadmin/windows/breko_data_gun.h"
 
 #include "foundation/app_context.h"
 #include "foundation/edition.h"

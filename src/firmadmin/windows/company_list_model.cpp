@@ -1,5 +1,5 @@
 // CompanyListModel: the filtered rows of FIRMALAR as grid cells.
-#include "firmadmin/company/company_list_model.h"
+#include "firmadmin/windows/company_list_model.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 // Pictures of FirmNav's buttons and about box: buildings, round symbols,
 // the product picture with a car and the program icon.
-#include "firmadmin/firm_pictures.h"
+#include "firmadmin/windows/firm_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // TFormAliasSec and SelectAlias.
-#include "firmadmin/company/form_alias_sec.h"
+#include "firmadmin/windows/form_alias_sec.h"
 
 #include "firmadmin/company/odbc_data_sources.h"
 #include "ui/message_box_prompter.h"

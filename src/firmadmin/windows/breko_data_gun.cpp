@@ -1,5 +1,5 @@
 // TFBrekoDataGun: layout of the update window and the wiring of its controls.
-#include "firmadmin/update/breko_data_gun.h"
+#include "firmadmin/windows/breko_data_gun.h"
 
 #include "schemaupdate/debug_log.h"
 

@@ -2,8 +2,8 @@
 // search boxes, navigator and the new / edit / delete / select actions.
 #pragma once
 
-#include "firmadmin/company/company_list_model.h"
 #include "firmadmin/company/company_registry.h"
+#include "firmadmin/windows/company_list_model.h"
 #include "ui/message_box_prompter.h"
 
 #include <QDialog>

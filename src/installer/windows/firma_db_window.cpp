@@ -1,5 +1,5 @@
 // TFFirmaDB: layout of the installer window and the wiring of its buttons.
-#include "installer/firma_db_window.h"
+#include "installer/windows/firma_db_window.h"
 
 #include "foundation/edition.h"
 #include "ui/busy_cursor.h"

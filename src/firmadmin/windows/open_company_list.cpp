@@ -1,7 +1,7 @@
 // OpenCompanyList: create, connect, show modally, return the choice.
-#include "firmadmin/company/open_company_list.h"
+#include "firmadmin/windows/open_company_list.h"
 
-#include "firmadmin/company/form_fir_kyt_br.h"
+#include "firmadmin/windows/form_fir_kyt_br.h"
 #include "ui/message_box_prompter.h"
 
 namespace navirko {

@@ -1,7 +1,7 @@
 // TFormFirKytBr: layout of the company list, its keys and its actions.
-#include "firmadmin/company/form_fir_kyt_br.h"
+#include "firmadmin/windows/form_fir_kyt_br.h"
 
-#include "firmadmin/company/form_firm_k_sakla.h"
+#include "firmadmin/windows/form_firm_k_sakla.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
