@@ -1,0 +1,12 @@
+# Fails when ldd shows Qt Widgets or Qt Gui among the libraries one of PROGRAMS loads.
+foreach(program IN LISTS PROGRAMS)
+  execute_process(COMMAND ${LDD} ${program} OUTPUT_VARIABLE loaded RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${LDD} ${program} failed (${result})")
+  endif()
+  string(REGEX MATCHALL "libQt[0-9]*(Widgets|Gui)[^ \t\n]*" windowing "${loaded}")
+  if(windowing)
+    message(FATAL_ERROR "${program} loads ${windowing}")
+  endif()
+  message(STATUS "${program}: no Qt Widgets or Qt Gui")
+endforeach()
