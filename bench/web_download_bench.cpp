@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
         std::fputs("usage: bench_web_download URL FILE\n", stderr);
         return 2;
     }
-    const auto client = navirko::updater::WebClient::WebCopy();
+    const auto client = navirko::updater::WebClient::ForArchives();
     QElapsedTimer timer;
     timer.start();
     try {

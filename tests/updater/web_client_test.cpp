@@ -17,7 +17,7 @@ QString Url(const WebTestServer &server, const QString &name)
 TEST_F(WebClientTest, GetAndHeadSendTheHeadersAndRaiseOnErrors)
 {
     publish("Versiyonlar.txt", "KELVAMO=8.48\r\n");
-    const auto http = WebClient::Indy();
+    const auto http = WebClient::ForPages();
     EXPECT_EQ(http->Get(Url(*server, "Versiyonlar.txt")), "KELVAMO=8.48\r\n");
     EXPECT_EQ(http->Head(Url(*server, "Versiyonlar.txt")), 14);
     ASSERT_EQ(server->requests.size(), 2);
@@ -60,7 +60,7 @@ TEST_F(WebClientTest, DownloadStreamsIntoTheFileAndFailsOnACutBody)
     for (qsizetype i = 0; i < archive.size(); ++i)
         archive[i] = char(i * 7 % 251);
     publish("KELVAMO.rar", archive);
-    const auto copy = WebClient::WebCopy();
+    const auto copy = WebClient::ForArchives();
     for (const auto fault : {WebTestServer::Fault::None, WebTestServer::Fault::Slow}) {
         server->setFault("KELVAMO.rar", fault);
         qint64 lastDone = -1;
@@ -89,7 +89,7 @@ TEST_F(WebClientTest, ProxyIsUsedOnlyWhenEnabled)
     TestForwardProxy proxy;
     ASSERT_TRUE(proxy.listen());
     const QString url = Url(*server, "Versiyonlar.txt");
-    const auto http = WebClient::Indy({true, "127.0.0.1", QString::number(proxy.port())});
+    const auto http = WebClient::ForPages({true, "127.0.0.1", QString::number(proxy.port())});
     EXPECT_EQ(http->Get(url), "KELVAMO=8.48\r\n");
     EXPECT_EQ(proxy.forwarded, QList<QByteArray>{url.toLatin1()});
     EXPECT_EQ(server->requests.size(), 1);

@@ -30,7 +30,7 @@ protected:
 
     bool compare()
     {
-        const auto http = WebClient::Indy();
+        const auto http = WebClient::ForPages();
         return WebKarsilastir(*http, tables, prompter) == WebCheck::Newer;
     }
 
@@ -169,7 +169,7 @@ TEST_F(WebDownloadTest, UnreachableListWarnsAndNothingIsNewer)
 TEST_F(WebDownloadTest, ChangeNotesUpToTheFirstEmptyLine)
 {
     publish("versiondetay_KELVAMO.txt", "8.47|Fatura düzeltmesi\r\n8.48|Yeni rapor\r\nnot\r\n\r\n8.49|sonra\r\n");
-    const auto http = WebClient::Indy();
+    const auto http = WebClient::ForPages();
     EXPECT_EQ(DegisiklikNotlari(*http, "KELVAMO", "8.40"),
               (QStringList{"(v8.47) Fatura düzeltmesi", "(v8.48) Yeni rapor", "(vnot) "}));
     EXPECT_TRUE(server->requests.last().target.endsWith("versiondetay_check.asp?modul=KELVAMO&version=8.40"));

@@ -103,7 +103,7 @@ int Install(UpdaterServices &services, int runMark)
 // The web download into the main computer's tables, then the installation.
 int Web(UpdaterServices &services)
 {
-    const std::unique_ptr<WebClient> http = WebClient::Indy(SystemWebProxy());
+    const std::unique_ptr<WebClient> http = WebClient::ForPages(SystemWebProxy());
     WebUpdate update(services, *http);
     const ModuleSetData &set = ModuleSet();
     int runMark = 2;

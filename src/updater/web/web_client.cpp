@@ -89,7 +89,7 @@ struct WebClient::Impl {
     }
 };
 
-std::unique_ptr<WebClient> WebClient::Indy(const WebProxy &proxy)
+std::unique_ptr<WebClient> WebClient::ForPages(const WebProxy &proxy)
 {
     auto headers = std::make_unique<Headers>();
     headers->values = {{"Accept", "text/html, */*"},
@@ -98,7 +98,7 @@ std::unique_ptr<WebClient> WebClient::Indy(const WebProxy &proxy)
     return std::unique_ptr<WebClient>(new WebClient(std::move(headers), proxy));
 }
 
-std::unique_ptr<WebClient> WebClient::WebCopy(const WebProxy &proxy)
+std::unique_ptr<WebClient> WebClient::ForArchives(const WebProxy &proxy)
 {
     auto headers = std::make_unique<Headers>();
     headers->values = {{"Cache-Control", "no-cache"}, {"User-Agent", "WebCopy"}};

@@ -25,11 +25,13 @@ private:
 
 class WebClient {
 public:
-    // The updater's own client: Accept "text/html, */*", Cache-Control
-    // "no-cache", User-Agent "Mozilla/3.0 (compatible; Indy Library)".
-    static std::unique_ptr<WebClient> Indy(const WebProxy &proxy = {});
-    // The download component's client: User-Agent "WebCopy", never cached.
-    static std::unique_ptr<WebClient> WebCopy(const WebProxy &proxy = {});
+    // The client of the version list, the change notes and the size probes:
+    // Accept "text/html, */*", Cache-Control "no-cache", User-Agent
+    // "Mozilla/3.0 (compatible; Indy Library)".
+    static std::unique_ptr<WebClient> ForPages(const WebProxy &proxy = {});
+    // The client of the module archives' downloads: User-Agent "WebCopy",
+    // never cached.
+    static std::unique_ptr<WebClient> ForArchives(const WebProxy &proxy = {});
 
     ~WebClient();
     WebClient(const WebClient &) = delete;

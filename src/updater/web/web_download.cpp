@@ -32,7 +32,7 @@ WebDownloadRun::WebDownloadRun(ModuleTables &store, TerminalSystem &system, Prom
     , m_prompter(prompter)
     , m_proxy(proxy)
     , m_feedback(std::move(feedback))
-    , m_copy(WebClient::WebCopy(proxy))
+    , m_archives(WebClient::ForArchives(proxy))
 {
 }
 
@@ -59,7 +59,7 @@ void WebDownloadRun::Boyutla()
 
 qint64 WebDownloadRun::GetFileSize(const QString &url) const
 {
-    const std::unique_ptr<WebClient> client = WebClient::Indy(m_proxy);
+    const std::unique_ptr<WebClient> client = WebClient::ForPages(m_proxy);
     try {
         return client->Head(url);
     } catch (const WebError &error) {
@@ -75,7 +75,7 @@ bool WebDownloadRun::GetInetFileTMS(const QString &url, const QString &fileName,
     if (current)
         current(0, size);
     try {
-        m_copy->Download(url, fileName, [current, size](qint64 done, qint64 total) {
+        m_archives->Download(url, fileName, [current, size](qint64 done, qint64 total) {
             if (current)
                 current(done, total > 0 ? total : size);
         });

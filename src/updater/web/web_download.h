@@ -70,7 +70,7 @@ private:
     Prompter &m_prompter;
     WebProxy m_proxy;
     Feedback m_feedback;
-    std::unique_ptr<WebClient> m_copy;
+    std::unique_ptr<WebClient> m_archives;
     std::map<int, qint64> m_sizes;
     qint64 m_overall = 0;
     qint64 m_overallMaximum = 0;

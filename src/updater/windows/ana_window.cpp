@@ -70,7 +70,7 @@ TfAna::TfAna(UpdaterServices &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_services(services)
-    , m_http(WebClient::Indy())
+    , m_http(WebClient::ForPages())
     , m_webUpdate(services, *m_http)
 {
     setObjectName(QStringLiteral("fAna"));
