@@ -2,11 +2,14 @@
 // connection, the row source read into the grid, the first row selected.
 #include "dataaccess/connection.h"
 #include "dataaccess/statement.h"
+#include "firmadmin/company/update_engine_host.h"
 #include "firmadmin/windows/form_fir_kyt_br.h"
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"
 #include "installer/firma_db_statements.h"
+#include "schemaupdate/update_engine.h"
+#include "ui/message_box_prompter.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -46,8 +49,11 @@ void CompanyListOpening(benchmark::State &state)
                       rows.join(QStringLiteral(", ")));
     navirko::WriteServerSettings(QStringLiteral("embedded"), QStringLiteral("sa"), QString());
 
+    navirko::MessageBoxPrompter prompter;
+    navirko::UpdateEngine engine(prompter);
+    navirko::UpdateEngineHost update(engine); // no company is created here
     for (auto _ : state) {
-        navirko::TFormFirKytBr form;
+        navirko::TFormFirKytBr form(update);
         if (!form.FormOpen(navirko::TFormFirKytBr::Manage))
             state.SkipWithError("no server in Navirko.ini");
         form.show();

@@ -31,10 +31,9 @@ int main(int argc, char *argv[])
     navirko::TFBrekoDataGun FBrekoDataGun;
     // A new company's version steps run in the update window.
     navirko::UpdateWindowHost updateHost(FBrekoDataGun);
-    navirko::SetCompanyUpdateHost(&updateHost);
     // Manage mode; the returned name is of no use here.
     QObject::connect(&FormBakimFirm, &navirko::TFormBakimFirm::companyListRequested,
-                     [] { navirko::OpenCompanyList(0); });
+                     [&updateHost] { navirko::OpenCompanyList(0, updateHost); });
     // Lets the module updater find and end FirmNav before replacing it.
     const navirko::WindowClassAnnouncement announcement(QStringLiteral("TFormBakimFirm"));
     FormBakimFirm.show();

@@ -166,7 +166,7 @@ TEST_F(ChartTest, DigitCountsAboveEightAreRefused)
     const navirko::RegistryValues values{{QStringLiteral("DETAY_HANE"), 9}};
     EXPECT_EQ(navirko::SaveCompany(record, values, {QStringLiteral("embedded"), QStringLiteral("CHART"),
                                                     QStringLiteral("2026")},
-                                   prompter, storedName),
+                                   update, prompter, storedName),
               navirko::SaveResult::Refused);
     navirko::RebuildChartOfAccounts(record, values, prompter);
     ASSERT_EQ(prompter.messages.size(), 2u);

@@ -147,7 +147,7 @@ TEST_F(ChartWindowTest, RecordWindowOpensTheDialogThenTheWindowOnTheCompanyDatab
     run(QStringLiteral("UPDATE FIRMALAR SET DATABASE_NAME='%1'").arg(QLatin1String(Database)), registry());
     navirko::CompanyRegistry registryConnection{prompter};
     ASSERT_TRUE(registryConnection.connect());
-    navirko::TFormFirmKSakla record(registryConnection);
+    navirko::TFormFirmKSakla record(registryConnection, update);
     ASSERT_TRUE(record.FormOpen(QStringLiteral("CHART"), QStringLiteral("2026"), false));
 
     // Each modal window in turn: the dialog gets the administrator, the

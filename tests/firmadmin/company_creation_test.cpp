@@ -60,7 +60,8 @@ protected:
         record.openNew();
         values.emplace_back(QStringLiteral("YILI"), year);
         values.emplace_back(QStringLiteral("DATABASE_NAME"), navirko::DatabaseNameOf(name, year));
-        return navirko::SaveCompany(record, values, {QStringLiteral("embedded"), name, year}, prompter, storedName);
+        return navirko::SaveCompany(record, values, {QStringLiteral("embedded"), name, year}, update, prompter,
+                                    storedName);
     }
 
     QVariant registryValue(const QString &name, const QString &field) const
@@ -228,7 +229,7 @@ TEST_F(CompanyCreationTest, RefusesBeforePostingAYearOrDatabaseThatIsNotItsOwn)
         values.emplace_back(QStringLiteral("DATABASE_NAME"), database.isEmpty() ? QVariant() : QVariant(database));
         EXPECT_EQ(navirko::SaveCompany(record, values, {QStringLiteral("embedded"), QString::fromUtf8(c.name),
                                                         QLatin1String(c.year)},
-                                       prompter, storedName),
+                                       update, prompter, storedName),
                   SaveResult::Refused);
         ASSERT_EQ(prompter.messages.size(), 1u);
         EXPECT_EQ(prompter.messages[0].kind, navirko::Prompter::Kind::Error);
@@ -298,7 +299,7 @@ TEST_F(CompanyCreationTest, EditingAnExistingCompanyKeepsItsDatabaseNameAndCreat
     ASSERT_TRUE(record.openExisting(QStringLiteral("MEVCUT"), QStringLiteral("2014")));
     EXPECT_EQ(navirko::SaveCompany(record, {{QStringLiteral("UNVANI"), QStringLiteral("Yeni Ünvan")}},
                                    {QStringLiteral("embedded"), QStringLiteral("MEVCUT"), QStringLiteral("2014")},
-                                   prompter, storedName),
+                                   update, prompter, storedName),
               SaveResult::Saved);
     EXPECT_EQ(registryValue(QStringLiteral("MEVCUT"), QStringLiteral("UNVANI")).toString(), QStringLiteral("Yeni Ünvan"));
     EXPECT_EQ(registryValue(QStringLiteral("MEVCUT"), QStringLiteral("DATABASE_NAME")).toString(), QStringLiteral("MEVCUTDB"));

@@ -60,7 +60,6 @@ void CompanyFixture::SetUpSite(int serverVersion)
     ASSERT_TRUE(site.isValid());
     SetProgramFolder(site.path());
     SelectEdition(10);
-    SetCompanyUpdateHost(&update);
     // The first connect creates the data folder with the emulated version.
     dataaccess::ConnectionSettings settings = EmbeddedSa(site.path(), QStringLiteral("master"));
     settings.newFolderServerVersion = serverVersion;
@@ -74,7 +73,6 @@ void CompanyFixture::SetUpSite(int serverVersion)
 
 void CompanyFixture::TearDown()
 {
-    SetCompanyUpdateHost(nullptr);
     ResetAppContext();
 }
 

@@ -57,7 +57,7 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    TFormFirKytBr window;
+    TFormFirKytBr window{update};
 };
 
 } // namespace
@@ -189,7 +189,7 @@ TEST_F(CompanyListTest, ManageModeEnterDoesNothingSelectModeReturnsTheDoubleClic
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     });
-    chosen = navirko::OpenCompanyList(1);
+    chosen = navirko::OpenCompanyList(1, update);
     EXPECT_EQ(chosen, QStringLiteral("BETA"));
 }
 

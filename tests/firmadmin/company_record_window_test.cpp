@@ -55,7 +55,7 @@ protected:
 TEST_F(CompanyRecordWindowTest, NewRecordShowsPresetsAndDerivesTheDatabaseName)
 {
     addCompany(QStringLiteral("ESKI"), QStringLiteral("2013"), QString(), QStringLiteral("34001"));
-    TFormFirmKSakla window(registryConnection);
+    TFormFirmKSakla window(registryConnection, update);
     ASSERT_TRUE(window.FormOpen(QString(), QString(), true));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -93,7 +93,7 @@ TEST_F(CompanyRecordWindowTest, NewRecordShowsPresetsAndDerivesTheDatabaseName)
 TEST_F(CompanyRecordWindowTest, ExistingRecordIsEditedWithNameAndYearReadOnly)
 {
     addCompany(QStringLiteral("MEVCUT"), QStringLiteral("2014"));
-    TFormFirmKSakla window(registryConnection);
+    TFormFirmKSakla window(registryConnection, update);
     ASSERT_TRUE(window.FormOpen(QStringLiteral("MEVCUT"), QStringLiteral("2014"), false));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -104,7 +104,7 @@ TEST_F(CompanyRecordWindowTest, ExistingRecordIsEditedWithNameAndYearReadOnly)
     EXPECT_TRUE(window.findChild<QPushButton *>(QStringLiteral("btnHesapPlan"))->isEnabled());
     navirko::SaveScreenshot(window, QStringLiteral("company_record_existing"));
 
-    TFormFirmKSakla missing(registryConnection);
+    TFormFirmKSakla missing(registryConnection, update);
     EXPECT_FALSE(missing.FormOpen(QStringLiteral("YOK"), QStringLiteral("2014"), false));
 }
 
@@ -112,7 +112,6 @@ TEST_F(CompanyRecordWindowTest, NewCompanyThroughTheListAndRecordWindowsAppearsI
 {
     navirko::TFBrekoDataGun updateWindow;
     navirko::UpdateWindowHost updateHost(updateWindow);
-    navirko::SetCompanyUpdateHost(&updateHost);
     QString shownAfterwards;
     QTimer::singleShot(0, [&] {
         auto *list = qobject_cast<navirko::TFormFirKytBr *>(QApplication::activeModalWidget());
@@ -135,7 +134,7 @@ TEST_F(CompanyRecordWindowTest, NewCompanyThroughTheListAndRecordWindowsAppearsI
         shownAfterwards = grid->currentIndex().data().toString();
         list->reject();
     });
-    EXPECT_EQ(navirko::OpenCompanyList(0), QString());
+    EXPECT_EQ(navirko::OpenCompanyList(0, updateHost), QString());
     EXPECT_EQ(shownAfterwards, QStringLiteral("ÇınarOto"));
     EXPECT_EQ(column(QStringLiteral("SELECT ALIASADI FROM FIRMALAR"), registry()), QStringList{"CINAROTO2014MS"});
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM ILCE"), QStringLiteral("CINAROTO2014")).at(0).value(0), 972);

@@ -69,7 +69,6 @@ protected:
         UpdateRun run(engine);
         EXPECT_TRUE(run.connectRegistry());
         PrefixUpdateHost host(engine, steps);
-        SetCompanyUpdateHost(&host);
         CompanyRegistry registry(prompter);
         EXPECT_TRUE(registry.connect());
         CompanyRecord record(registry);
@@ -80,8 +79,7 @@ protected:
         QString stored;
         const SaveResult result =
             SaveCompany(record, values, {QStringLiteral("embedded"), QStringLiteral("YAS"), QStringLiteral("2024")},
-                        prompter, stored);
-        SetCompanyUpdateHost(nullptr);
+                        host, prompter, stored);
         EXPECT_EQ(result, SaveResult::Saved) << prompter.reportLines.join(u'\n').toStdString();
         return database;
     }

@@ -131,7 +131,6 @@ int Create(navirko::CompanyRegistry &registry, const Command &command, navirko::
     if (!run.connectRegistry())
         return 1;
     navirko::UpdateEngineHost host(engine);
-    navirko::SetCompanyUpdateHost(&host);
 
     // As the record window's boxes hold them.
     const QString name = command.options.at(QStringLiteral("--name")).left(20);
@@ -143,8 +142,7 @@ int Create(navirko::CompanyRegistry &registry, const Command &command, navirko::
     record.openNew();
     QString stored;
     const navirko::SaveResult result =
-        navirko::SaveCompany(record, values, {registry.serverName(), name, year}, prompter, stored);
-    navirko::SetCompanyUpdateHost(nullptr);
+        navirko::SaveCompany(record, values, {registry.serverName(), name, year}, host, prompter, stored);
     if (result != navirko::SaveResult::Saved)
         return 1;
     prompter.reportLine(stored + u'\t' + record.value(QStringLiteral("DATABASE_NAME")).toString());
@@ -180,7 +178,6 @@ int RunCompany(const QStringList &arguments)
         }
         return 0;
     } catch (const std::exception &e) {
-        navirko::SetCompanyUpdateHost(nullptr);
         prompter.error(navirko::ErrorText(e));
         return 1;
     }

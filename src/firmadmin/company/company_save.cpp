@@ -4,7 +4,6 @@
 #include "dataaccess/connection.h"
 #include "firmadmin/chart/chart_settings.h"
 #include "firmadmin/company/company_record.h"
-#include "firmadmin/company/company_update_host.h"
 #include "firmadmin/company/database_name.h"
 #include "firmadmin/company/muhac.h"
 #include "firmadmin/company/new_company_check.h"
@@ -35,7 +34,7 @@ bool digitCountsTooLong(const RegistryValues &values, Prompter &prompter)
 } // namespace
 
 SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, const CompanyCreationInput &input,
-                       Prompter &prompter, QString &storedName)
+                       CompanyUpdateHost &update, Prompter &prompter, QString &storedName)
 {
     if (input.nameText.isEmpty() || input.yearText.isEmpty()) {
         prompter.information(QStringLiteral("Firma ve Yılı Bilgisini Vermeden Kayıt Saklanamaz."));
@@ -68,7 +67,7 @@ SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, cons
         if (database == NewDatabase::Reregister)
             RegisterCompanyDatabase(record, prompter);
         else
-            CreateCompanyDatabase(record, input, TheCompanyUpdateHost(), prompter);
+            CreateCompanyDatabase(record, input, update, prompter);
     } catch (...) {
         record.edit();
         throw;

@@ -18,6 +18,7 @@ class Connection;
 namespace navirko {
 
 class CompanyRecord;
+class CompanyUpdateHost;
 class Prompter;
 
 // Registry columns and the values the window's controls hold for them.
@@ -29,13 +30,13 @@ enum class SaveResult { Refused, NotChanging, Saved };
 // Vermeden Kayıt Saklanamaz." and a level digit count above 8, does nothing
 // when the row is not in insert or edit, else stores values and FIRMA_ADI = the name without blanks (also
 // into storedName), posts and, for a new company, creates its database with
-// TheCompanyUpdateHost(). A new company first passes CheckNewCompanyDatabase
+// update. A new company first passes CheckNewCompanyDatabase
 // (Refused when it refuses, nothing posted); a complete database left
 // without its registry row is registered again instead of created.
 // A refused post and a failed creation throw; after a failed creation the
 // row is back in editing.
 SaveResult SaveCompany(CompanyRecord &record, const RegistryValues &values, const CompanyCreationInput &input,
-                       Prompter &prompter, QString &storedName);
+                       CompanyUpdateHost &update, Prompter &prompter, QString &storedName);
 
 // "Hesap Planını Yeniden Aç": on the company connection, after the warning
 // question, muhac in rebuild mode with the values and, when the chart was

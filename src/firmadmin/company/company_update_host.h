@@ -1,5 +1,7 @@
-// What the creation of a company needs from the schema update window: its
-// company connection, the version steps and the GO-separated script runner.
+// What the creation of a company needs from the schema update engine (and
+// its window, when there is one): its company connection, the version steps
+// and the GO-separated script runner. The program passes its host to the
+// record window or the command that saves the company.
 #pragma once
 
 #include "dataaccess/connection.h"
@@ -28,11 +30,5 @@ public:
     // the next one runs.
     virtual void parsescript(const QString &script) = 0;
 };
-
-// The update window the company record uses; throws std::runtime_error
-// when the program has installed none.
-CompanyUpdateHost &TheCompanyUpdateHost();
-// Installs host (not owned); nullptr removes it.
-void SetCompanyUpdateHost(CompanyUpdateHost *host);
 
 } // namespace navirko

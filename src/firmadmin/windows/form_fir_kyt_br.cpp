@@ -54,7 +54,11 @@ QLineEdit *addSearchBox(QWidget *parent, const char *name, const char *labelName
 
 } // namespace
 
-TFormFirKytBr::TFormFirKytBr(QWidget *parent) : QDialog(parent), m_prompter(this), m_registry(m_prompter)
+TFormFirKytBr::TFormFirKytBr(CompanyUpdateHost &update, QWidget *parent)
+    : QDialog(parent)
+    , m_update(update)
+    , m_prompter(this)
+    , m_registry(m_prompter)
 {
     setObjectName(QStringLiteral("FormFirKytBr"));
     setWindowTitle(QStringLiteral("FİRMA KAYITLARI"));
@@ -163,7 +167,7 @@ void TFormFirKytBr::locateName(const QString &name)
 void TFormFirKytBr::BitBtnYeniClick()
 {
     runAction([this] {
-        const QString name = OpenCompanyRecord(m_registry, QString(), QString(), true, this);
+        const QString name = OpenCompanyRecord(m_registry, m_update, QString(), QString(), true, this);
         if (!name.isEmpty())
             locateName(name);
     });
@@ -176,7 +180,7 @@ void TFormFirKytBr::BitBtnDegistirClick()
         return;
     const CompanyRow company = m_model.row(row);
     runAction([this, company] {
-        const QString name = OpenCompanyRecord(m_registry, company.FIRMA_ADI, company.YILI, false, this);
+        const QString name = OpenCompanyRecord(m_registry, m_update, company.FIRMA_ADI, company.YILI, false, this);
         if (!name.isEmpty())
             locateName(name);
     });

@@ -17,6 +17,8 @@ class QToolButton;
 
 namespace navirko {
 
+class CompanyUpdateHost;
+
 class TFormFirKytBr : public QDialog
 {
     Q_OBJECT
@@ -24,7 +26,8 @@ class TFormFirKytBr : public QDialog
 public:
     enum Mode { Manage = 0, Select = 1 };
 
-    explicit TFormFirKytBr(QWidget *parent = nullptr);
+    // update: the schema update host that a new company's creation drives.
+    explicit TFormFirKytBr(CompanyUpdateHost &update, QWidget *parent = nullptr);
 
     // Connects the registry and opens the row source in mode. Returns false
     // when there is no server (the program has been told to end). Throws
@@ -53,6 +56,7 @@ private:
     // Runs an action; an error ends it and is shown in a message box.
     void runAction(const std::function<void()> &action);
 
+    CompanyUpdateHost &m_update;
     MessageBoxPrompter m_prompter;
     CompanyRegistry m_registry;
     CompanyListModel m_model;

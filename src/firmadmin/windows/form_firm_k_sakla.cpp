@@ -120,9 +120,10 @@ QVariant digitOrNull(const QLineEdit *edit)
 
 } // namespace
 
-TFormFirmKSakla::TFormFirmKSakla(CompanyRegistry &registry, QWidget *parent)
+TFormFirmKSakla::TFormFirmKSakla(CompanyRegistry &registry, CompanyUpdateHost &update, QWidget *parent)
     : QDialog(parent)
     , m_record(registry)
+    , m_update(update)
     , m_prompter(this, {}, [this](int position, int maximum) { showProgress(position, maximum); })
 {
     setObjectName(QStringLiteral("FormFirmKSakla"));
@@ -353,7 +354,7 @@ void TFormFirmKSakla::BitBtnKaydetClick()
         } display{lblOlusturuluyor, ProgressBar1};
         BusyCursor busy;
         const CompanyCreationInput input{EditServer->text(), EditFIRMA_ADI->text(), EditYILI->text()};
-        if (SaveCompany(m_record, controlValues(), input, m_prompter, m_storedName) == SaveResult::Saved)
+        if (SaveCompany(m_record, controlValues(), input, m_update, m_prompter, m_storedName) == SaveResult::Saved)
             accept();
     });
 }
@@ -396,10 +397,10 @@ void TFormFirmKSakla::runAction(const std::function<void()> &action)
     }
 }
 
-QString OpenCompanyRecord(CompanyRegistry &registry, const QString &name, const QString &year, bool isNew,
-                          QWidget *parent)
+QString OpenCompanyRecord(CompanyRegistry &registry, CompanyUpdateHost &update, const QString &name,
+                          const QString &year, bool isNew, QWidget *parent)
 {
-    TFormFirmKSakla FormFirmKSakla(registry, parent);
+    TFormFirmKSakla FormFirmKSakla(registry, update, parent);
     if (!FormFirmKSakla.FormOpen(name, year, isNew))
         throw std::runtime_error(QStringLiteral("%1 %2 firma kaydı bulunamadı.").arg(name, year).toStdString());
     return FormFirmKSakla.exec() == QDialog::Accepted ? FormFirmKSakla.storedName() : QString();

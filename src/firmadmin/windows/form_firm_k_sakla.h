@@ -19,13 +19,15 @@ class QPushButton;
 namespace navirko {
 
 class CompanyRegistry;
+class CompanyUpdateHost;
 
 class TFormFirmKSakla : public QDialog
 {
     Q_OBJECT
 
 public:
-    TFormFirmKSakla(CompanyRegistry &registry, QWidget *parent = nullptr);
+    // update: the schema update host that a new company's creation drives.
+    TFormFirmKSakla(CompanyRegistry &registry, CompanyUpdateHost &update, QWidget *parent = nullptr);
 
     // Opens the registry row: a new one, or that of name and year. Returns
     // false when no row matches. Throws dataaccess::DataAccessError.
@@ -55,6 +57,7 @@ private:
     void runAction(const std::function<void()> &action);
 
     CompanyRecord m_record;
+    CompanyUpdateHost &m_update;
     MessageBoxPrompter m_prompter;
     QString m_storedName;
 
@@ -71,7 +74,7 @@ private:
 // Shows the record window modally over the company list and returns the
 // stored company name when it closed with OK, otherwise the empty text. A
 // name and year that match no registry row are refused (nothing opens).
-QString OpenCompanyRecord(CompanyRegistry &registry, const QString &name, const QString &year, bool isNew,
-                          QWidget *parent = nullptr);
+QString OpenCompanyRecord(CompanyRegistry &registry, CompanyUpdateHost &update, const QString &name,
+                          const QString &year, bool isNew, QWidget *parent = nullptr);
 
 } // namespace navirko

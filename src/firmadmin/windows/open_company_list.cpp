@@ -6,9 +6,9 @@
 
 namespace navirko {
 
-QString OpenCompanyList(int mode, QWidget *parent)
+QString OpenCompanyList(int mode, CompanyUpdateHost &update, QWidget *parent)
 {
-    TFormFirKytBr FormFirKytBr(parent);
+    TFormFirKytBr FormFirKytBr(update, parent);
     try {
         if (!FormFirKytBr.FormOpen(mode == 1 ? TFormFirKytBr::Select : TFormFirKytBr::Manage))
             return QString();
