@@ -13,12 +13,13 @@
 #include "updater/system_terminal.h"
 #include "updater/temp_to_yerel_sql.h"
 #include "updater/terminal_install.h"
-#include "updater/version_compare.h"
 #include "updater/updater_services.h"
+#include "updater/version_compare.h"
 #include "updater/web/get_proxy.h"
 #include "updater/web/web_client.h"
 #include "updater/web/web_download.h"
 #include "updater/web/web_update.h"
+#include "updater/workstation_installation.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -83,52 +84,39 @@ int Check(ModuleTables &tables)
 // The installation of the newer modules; 1 when any of them failed.
 int Install(UpdaterServices &services, int runMark)
 {
-    const std::unique_ptr<ModuleTables> tables = services.openLocalTables();
-    if (!tables)
+    WorkstationInstallation installation(services);
+    if (!installation.open())
         return 1;
-    if (!ModulleriKontrolEt(*tables)) {
+    if (!installation.anyNewer()) {
         Print(QStringLiteral("Güncellenecek modül yok."));
         return 0;
     }
     for (const QString &line : SonucListesi())
         Print(line);
-    TerminalInstaller installer(*tables, services.system, services.prompter, {{}, [](const QString &text) {
-                                    if (!text.isEmpty())
-                                        Print(text);
-                                }});
-    installer.TempeHazirla();
-    return installer.Guncelle(runMark) ? 0 : 1;
+    const TerminalInstaller::Feedback feedback{{}, [](const QString &text) {
+                                                   if (!text.isEmpty())
+                                                       Print(text);
+                                               }};
+    installation.prepare(feedback);
+    return installation.install(runMark, feedback) ? 0 : 1;
 }
 
 // The web download into the main computer's tables, then the installation.
 int Web(UpdaterServices &services)
 {
     const std::unique_ptr<WebClient> http = WebClient::ForPages(SystemWebProxy());
-    WebUpdate update(services, *http);
+    WebUpdate update(services, *http, kWebRuns);
     const ModuleSetData &set = ModuleSet();
+    WebDownloadRun::Feedback feedback;
+    feedback.module = [](const QString &module) { Print(module); };
     int runMark = 2;
-    for (int run = 1;; ++run) {
-        switch (update.Karsilastir()) {
-        case WebUpdate::Check::NoConnection:
-        case WebUpdate::Check::ListUnreadable:
-            return 1;
-        case WebUpdate::Check::NothingNewer:
-            return 0;
-        case WebUpdate::Check::Newer:
-            break;
-        }
+    for (WebUpdate::Step step = update.start(); step != WebUpdate::Step::Install;
+         step = update.download(runMark, feedback)) {
+        if (step == WebUpdate::Step::End)
+            return update.check() == WebUpdate::Check::NothingNewer ? 0 : 1;
         for (int i = 0; i < set.ModuleCount; ++i)
             if (set.UpdateFlags[size_t(i)])
                 Print(QStringLiteral("%1 %2 -> %3").arg(set.Modules[i], -14).arg(set.ServerVersions[i], set.WebVersions[i]));
-        WebDownloadRun::Feedback feedback;
-        feedback.module = [](const QString &module) { Print(module); };
-        update.Indir(runMark, feedback);
-        if (update.Devam() == WebUpdate::Next::Install)
-            break;
-        if (run == kWebRuns) {
-            Print(QStringLiteral("still failing after %1 runs: going on with the installation").arg(kWebRuns));
-            break;
-        }
     }
     const int installed = Install(services, runMark);
     return update.failed() ? 1 : installed;

@@ -6,9 +6,7 @@
 #include "foundation/process_control.h"
 #include "foundation/prompter.h"
 #include "updater/local_server.h"
-#include "updater/module_check.h"
 #include "updater/module_set.h"
-#include "updater/module_tables.h"
 #include "updater/terminal_install.h"
 #include "updater/terminal_system.h"
 #include "updater/unrar_tool.h"
@@ -21,6 +19,7 @@
 #include "updater/windows/web_window.h"
 #include "updater/windows/window_look.h"
 #include "updater/windows/yardim_window.h"
+#include "updater/workstation_installation.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -200,21 +199,20 @@ void TfAna::bbtnileriClick()
     } else if (m_web->isChecked()) {
         RunMark = 2;
         m_http->setProxy(SystemWebProxy());
-        WebToBayiSQL();
+        WebToBayiSQL(m_webUpdate.start());
     }
 }
 
 void TfAna::BayiSQLToTerminal()
 {
-    const std::unique_ptr<ModuleTables> tables = m_services.openLocalTables();
-    if (!tables)
+    WorkstationInstallation installation(m_services);
+    if (!installation.open())
         return; // the program ends
 
-    TfModuller modules(m_services, *tables, RunMark);
-    const bool anyNewer = ModulleriKontrolEt(*tables);
+    TfModuller modules(m_services, installation, RunMark);
     modules.listele();
     if (startupMode()) {
-        if (!anyNewer) {
+        if (!installation.anyNewer()) {
             TheProcessControl().endNow(0);
             return;
         }
@@ -233,10 +231,9 @@ void TfAna::BayiSQLToTerminal()
     close();
 }
 
-void TfAna::WebToBayiSQL()
+void TfAna::WebToBayiSQL(WebUpdate::Step step)
 {
-    const WebUpdate::Check check = m_webUpdate.Karsilastir();
-    if (check == WebUpdate::Check::NoConnection)
+    if (m_webUpdate.check() == WebUpdate::Check::NoConnection)
         return; // the program ends
 
     if (m_webWindow) {
@@ -245,7 +242,7 @@ void TfAna::WebToBayiSQL()
     }
     m_webWindow = new TfWeb(m_services, *this, *m_http);
     m_webWindow->listele();
-    if (check != WebUpdate::Check::Newer) {
+    if (step != WebUpdate::Step::Offer) {
         TheProcessControl().endNow(0); // after "Herhangi bir güncelleme yok."
         return;
     }

@@ -34,9 +34,9 @@ public:
     // The check of this machine against the main computer's module tables.
     void BayiSQLToTerminal();
 
-    // The web check: the newer modules in a new web window, or "nothing
-    // newer" and the end of the program.
-    void WebToBayiSQL();
+    // After a web comparison (step Offer or End): the newer modules in a new
+    // web window, or "nothing newer" and the end of the program.
+    void WebToBayiSQL(WebUpdate::Step step);
 
     // The main window's HTTP client of the web check.
     WebClient &http() { return *m_http; }

@@ -8,6 +8,7 @@
 #include "updater/windows/sonuc_window.h"
 #include "updater/windows/vazgec.h"
 #include "updater/windows/window_look.h"
+#include "updater/workstation_installation.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -21,11 +22,12 @@
 
 namespace navirko::updater {
 
-TfModuller::TfModuller(UpdaterServices &services, ModuleTables &tables, int &runMark, QWidget *parent)
+TfModuller::TfModuller(UpdaterServices &services, WorkstationInstallation &installation, int &runMark,
+                       QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_services(services)
-    , m_tables(tables)
+    , m_installation(installation)
     , m_runMark(runMark)
 {
     setObjectName(QStringLiteral("fModuller"));
@@ -65,20 +67,18 @@ void TfModuller::listele()
 
 void TfModuller::bbtnileriClick()
 {
-    TerminalInstaller installer(m_tables, m_services.system, m_services.prompter,
-                                {{}, [this](const QString &text) {
-                                     m_message->setText(text);
-                                     m_message->setVisible(!text.isEmpty());
-                                     QCoreApplication::processEvents();
-                                 }});
     try {
-        installer.TempeHazirla();
+        m_installation.prepare({{}, [this](const QString &text) {
+                                    m_message->setText(text);
+                                    m_message->setVisible(!text.isEmpty());
+                                    QCoreApplication::processEvents();
+                                }});
     } catch (const std::exception &error) {
         m_services.prompter.error(QString::fromStdString(error.what()));
         return;
     }
 
-    TfSonuc result(m_services, m_tables, m_runMark, parentWidget());
+    TfSonuc result(m_services, m_installation, m_runMark, parentWidget());
     hide();
     result.setLines(SonucListesi());
     result.exec();

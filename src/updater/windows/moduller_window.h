@@ -8,13 +8,14 @@ class QListWidget;
 
 namespace navirko::updater {
 
-class ModuleTables;
 struct UpdaterServices;
+class WorkstationInstallation;
 
 class TfModuller : public QDialog {
     Q_OBJECT
 public:
-    TfModuller(UpdaterServices &services, ModuleTables &tables, int &runMark, QWidget *parent = nullptr);
+    TfModuller(UpdaterServices &services, WorkstationInstallation &installation, int &runMark,
+               QWidget *parent = nullptr);
 
     // Lists every module of the set, ticking the flagged ones.
     void listele();
@@ -24,7 +25,7 @@ public:
 
 private:
     UpdaterServices &m_services;
-    ModuleTables &m_tables;
+    WorkstationInstallation &m_installation;
     int &m_runMark;
     QListWidget *m_list;
     QLabel *m_message;

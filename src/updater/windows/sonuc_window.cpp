@@ -6,6 +6,7 @@
 #include "updater/terminal_install.h"
 #include "updater/updater_services.h"
 #include "updater/windows/window_look.h"
+#include "updater/workstation_installation.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -19,11 +20,12 @@
 
 namespace navirko::updater {
 
-TfSonuc::TfSonuc(UpdaterServices &services, ModuleTables &tables, int &runMark, QWidget *parent)
+TfSonuc::TfSonuc(UpdaterServices &services, WorkstationInstallation &installation, int &runMark,
+                 QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_services(services)
-    , m_tables(tables)
+    , m_installation(installation)
     , m_runMark(runMark)
 {
     setObjectName(QStringLiteral("fSonuc"));
@@ -81,10 +83,9 @@ void TfSonuc::bbtnGuncelleClick()
             m_status->setVisible(!text.isEmpty());
             QCoreApplication::processEvents();
         }};
-    TerminalInstaller installer(m_tables, m_services.system, m_services.prompter, feedback);
     const BusyCursor busy;
     try {
-        installer.Guncelle(m_runMark);
+        m_installation.install(m_runMark, feedback);
     } catch (const std::exception &error) {
         m_services.prompter.error(QString::fromStdString(error.what()));
         return; // the buttons stay disabled

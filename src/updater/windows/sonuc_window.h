@@ -8,13 +8,14 @@ class QPushButton;
 
 namespace navirko::updater {
 
-class ModuleTables;
 struct UpdaterServices;
+class WorkstationInstallation;
 
 class TfSonuc : public QDialog {
     Q_OBJECT
 public:
-    TfSonuc(UpdaterServices &services, ModuleTables &tables, int &runMark, QWidget *parent = nullptr);
+    TfSonuc(UpdaterServices &services, WorkstationInstallation &installation, int &runMark,
+              QWidget *parent = nullptr);
 
     void setLines(const QStringList &lines);
 
@@ -23,7 +24,7 @@ public:
 
 private:
     UpdaterServices &m_services;
-    ModuleTables &m_tables;
+    WorkstationInstallation &m_installation;
     int &m_runMark;
     QListWidget *m_list;
     QLabel *m_status;

@@ -155,16 +155,16 @@ void TfWeb::bbtnileriClick()
     feedback.current = [this](qint64 position, qint64 maximum) { setGauge(m_moduleGauge, position, maximum); };
     feedback.repaint = [] { QCoreApplication::processEvents(); };
 
-    WebUpdate &update = m_ana.webUpdate();
+    WebUpdate::Step step;
     try {
         const BusyCursor busy;
-        update.Indir(m_ana.RunMark, feedback);
+        step = m_ana.webUpdate().download(m_ana.RunMark, feedback);
     } catch (const std::exception &error) {
         prompter.error(QString::fromUtf8(error.what()));
         return; // only "&Vazgeç" is left
     }
-    if (update.Devam() == WebUpdate::Next::Again) {
-        m_ana.WebToBayiSQL(); // a fresh comparison in a new window
+    if (step != WebUpdate::Step::Install) {
+        m_ana.WebToBayiSQL(step); // after a fresh comparison: a new window
         return;
     }
     m_status->setText(QStringLiteral("Yükleme İşlemi Tamamlandı. İleri Tıklayınız..."));
