@@ -9,10 +9,11 @@ namespace tsql {
 namespace {
 
 // Past this many texts, or this much text (their trees grow with it), the map
-// starts again, so generated texts cannot grow it without end. A text larger
-// than a tenth of that is parsed every time.
+// starts again, so generated texts cannot grow it without end. A text longer than kMaxCachedChars, a bulk load's
+// VALUES or a script's, is parsed every time.
 constexpr size_t kMaxBatches = 1000;
-constexpr qsizetype kMaxTextChars = 2 * 1024 * 1024;
+constexpr qsizetype kMaxTextChars = 1024 * 1024;
+constexpr qsizetype kMaxCachedChars = 16 * 1024;
 
 struct Key {
     QString text;
@@ -39,7 +40,7 @@ std::shared_ptr<const Batch> parsedBatch(const QString &text, const ParseOptions
             return it->second;
     }
     auto batch = std::make_shared<const Batch>(parseBatch(text, options));
-    if (text.size() > kMaxTextChars / 10)
+    if (text.size() > kMaxCachedChars)
         return batch;
     std::lock_guard lock(mutex);
     if (parsed.size() >= kMaxBatches || textChars + text.size() > kMaxTextChars) {

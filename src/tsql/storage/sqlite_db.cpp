@@ -123,6 +123,22 @@ int Statement::parameterCount() const
     return sqlite3_bind_parameter_count(m_stmt);
 }
 
+const QString &Statement::parameterName(int index)
+{
+    if (m_parameterNames.empty()) {
+        const int count = parameterCount();
+        m_parameterNames.reserve(size_t(count));
+        for (int i = 1; i <= count; ++i)
+            m_parameterNames.push_back(QString::fromUtf8(sqlite3_bind_parameter_name(m_stmt, i)));
+    }
+    return m_parameterNames[size_t(index - 1)];
+}
+
+qsizetype Statement::memoryUsed() const
+{
+    return sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_MEMUSED, 0);
+}
+
 bool Statement::step()
 {
     lockWaitGaveUp = false;
@@ -288,9 +304,10 @@ Statement &Connection::cached(const QString &sql)
         }
     }
     auto statement = std::make_unique<Statement>(m_db, sql);
-    m_cache.push_front({sql, std::move(statement)});
+    const qsizetype bytes = sql.size() * qsizetype(sizeof(QChar)) + statement->memoryUsed();
+    m_cache.push_front({sql, std::move(statement), bytes});
     m_cacheIndex.emplace(sql, m_cache.begin());
-    m_cachedBytes += sql.size();
+    m_cachedBytes += bytes;
     evictStatements();
     return *m_cache.front().statement;
 }
@@ -298,7 +315,7 @@ Statement &Connection::cached(const QString &sql)
 void Connection::evictStatements()
 {
     auto it = m_cache.end();
-    while ((m_cache.size() > kCachedStatements || m_cachedBytes > kCachedSqlBytes) && it != std::next(m_cache.begin())) {
+    while ((m_cache.size() > kCachedStatements || m_cachedBytes > kCachedBytes) && it != std::next(m_cache.begin())) {
         --it;
         if (sqlite3_stmt_busy(it->statement->handle()))
             continue;
@@ -309,7 +326,7 @@ void Connection::evictStatements()
                 break;
             }
         }
-        m_cachedBytes -= it->sql.size();
+        m_cachedBytes -= it->bytes;
         it = m_cache.erase(it);
     }
 }

@@ -10,6 +10,7 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -45,6 +46,11 @@ public:
     void bindInt(int index, qint64 value);
     void bindNull(int index);
     int parameterCount() const;
+    // The parameter's name as written (":name", "@name"); empty for "?".
+    // Kept with the statement: SQLite looks names up one by one.
+    const QString &parameterName(int index);
+    // Heap bytes SQLite holds for the compiled statement.
+    qsizetype memoryUsed() const;
 
     // Steps once; throws SqliteError on failure (the statement is reset first).
     bool step();
@@ -64,6 +70,7 @@ public:
 private:
     sqlite3 *m_db;
     sqlite3_stmt *m_stmt = nullptr;
+    std::vector<QString> m_parameterNames; // filled on first use
 };
 
 // A unit of work that commits or rolls back as one (see Connection::beginUnit).
@@ -92,10 +99,13 @@ public:
     // statement of the same text that is still stepping (a function called
     // from inside it runs the same query) is left alone and another one made.
     // The least recently used statements that are not stepping are dropped
-    // when the cache holds more than kCachedStatements or kCachedSqlBytes.
+    // when the cache holds more than kCachedStatements, or its statements
+    // (their text and SQLite's compiled form) more than kCachedBytes.
     Statement &cached(const QString &sql);
     static constexpr std::size_t kCachedStatements = 256;
-    static constexpr qsizetype kCachedSqlBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype kCachedBytes = 8 * 1024 * 1024;
+    std::size_t cachedStatements() const { return m_cache.size(); }
+    qsizetype cachedBytes() const { return m_cachedBytes; }
     // Drops every cached statement (before DETACH).
     void clearCache();
     qint64 changes() const;
@@ -141,6 +151,7 @@ private:
     struct CachedStatement {
         QString sql;
         std::unique_ptr<Statement> statement;
+        qsizetype bytes = 0; // text and compiled form
     };
     void evictStatements();
 
