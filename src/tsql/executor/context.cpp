@@ -42,11 +42,17 @@ void ExecContext::result(ResultSet rows)
     output.items.push_back(std::move(item));
 }
 
-void ExecContext::bind(storage::Statement &statement, const std::map<QString, QVariant> &internal) const
+void ExecContext::bind(storage::Statement &statement, const std::map<QString, QVariant> &internal,
+                       const std::vector<QVariant> &literals) const
 {
+    static const QLatin1String literalPrefix(":nv_v");
     const int count = statement.parameterCount();
     for (int i = 1; i <= count; ++i) {
-        const QString written = QString::fromUtf8(sqlite3_bind_parameter_name(statement.handle(), i));
+        const QString &written = statement.parameterName(i);
+        if (!literals.empty() && written.startsWith(literalPrefix)) {
+            statement.bind(i, literals.at(size_t(QStringView(written).mid(literalPrefix.size()).toInt())));
+            continue;
+        }
         if (written.startsWith(QLatin1Char('@'))) {
             statement.bind(i, readVariable(*this, variableOfParameter(written)));
             continue;

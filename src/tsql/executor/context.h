@@ -7,6 +7,7 @@
 #include "tsql/engine/session_state.h"
 
 #include <map>
+#include <vector>
 
 namespace tsql::storage {
 class Statement;
@@ -45,9 +46,11 @@ struct ExecContext {
     void result(ResultSet rows);
 
     // Binds every :name of a prepared statement from the batch's parameters,
-    // the engine's own :nv_* values from internal and every @variable from
-    // the frame; throws 137 for a name that is neither bound nor declared.
-    void bind(storage::Statement &statement, const std::map<QString, QVariant> &internal = {}) const;
+    // the engine's own :nv_* values from internal, the literals :nv_vN from
+    // literals[N] and every @variable from the frame; throws 137 for a name
+    // that is neither bound nor declared.
+    void bind(storage::Statement &statement, const std::map<QString, QVariant> &internal = {},
+              const std::vector<QVariant> &literals = {}) const;
 };
 
 } // namespace tsql::executor

@@ -12,6 +12,7 @@ struct InsertSql {
     QString sql;
     bool explicitIdentity = false; // SET IDENTITY_INSERT is ON for the table
     size_t values = 0;             // values each row gives
+    std::vector<QVariant> literals; // bound as :nv_vN
 };
 
 struct UpdateSql {

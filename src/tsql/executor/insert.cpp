@@ -1,6 +1,8 @@
 // INSERT ... VALUES / SELECT / DEFAULT VALUES as one SQLite INSERT: values
 // converted to the column types, defaults filled, identity values numbered
-// from the table's counter inside the same transaction.
+// from the table's counter inside the same transaction. Values written as
+// literals (signed or not) go to SQLite as bound values, so that INSERTs that
+// differ only in them share one compiled statement.
 #include "tsql/executor/statements.h"
 
 #include "tsql/executor/column_values.h"
@@ -52,6 +54,15 @@ void checkIdentityValue(const catalog::TableInfo &table, const ast::InsertStatem
         throw errors::identityNeedsColumnList(statement.target.toString());
 }
 
+// A literal, or a signed one: bound without changing what the value means.
+bool isConstant(const ast::Expr &expr)
+{
+    if (const auto *unary = expr.as<ast::Unary>())
+        return (unary->op == ast::UnaryOp::Minus || unary->op == ast::UnaryOp::Plus)
+               && unary->operand->kind() == ast::ExprKind::Literal;
+    return expr.kind() == ast::ExprKind::Literal;
+}
+
 void checkValueCount(const ast::InsertStatement &statement, size_t values, size_t targets)
 {
     if (values == targets)
@@ -97,6 +108,7 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
     }
 
     QString sql = QStringLiteral("INSERT INTO %1 (%2) ").arg(table.sqliteName(), names.join(QStringLiteral(", ")));
+    std::vector<QVariant> literals;
     using S = ast::InsertStatement::Source;
     if (statement.source == S::Values) {
         QStringList rows;
@@ -104,10 +116,15 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
             checkIdentityValue(table, statement, row.size());
             checkValueCount(statement, row.size(), targets.size());
             QStringList cells;
-            for (size_t i = 0; i < row.size(); ++i)
-                cells << (row[i]->kind() == ast::ExprKind::Default
-                              ? defaultExpression(translator, *targets[i])
-                              : storeExpression(translator.expression(*row[i], nullptr), *targets[i]));
+            for (size_t i = 0; i < row.size(); ++i) {
+                if (row[i]->kind() == ast::ExprKind::Default) {
+                    cells << defaultExpression(translator, *targets[i]);
+                    continue;
+                }
+                translator.setBoundLiterals(isConstant(*row[i]) ? &literals : nullptr);
+                cells << storeExpression(translator.expression(*row[i], nullptr), *targets[i]);
+                translator.setBoundLiterals(nullptr);
+            }
             rows << QLatin1Char('(') + (cells + extra).join(QStringLiteral(", ")) + QLatin1Char(')');
         }
         if (rows.size() == 1 && identity) {
@@ -123,7 +140,7 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
     } else if (statement.source == S::Query || statement.source == S::Execute) {
         // The rows of EXEC are known when it has run.
         if (!staged && statement.source == S::Execute)
-            return {&table, {}, explicitIdentity, targets.size()};
+            return {&table, {}, explicitIdentity, targets.size(), {}};
         const TranslatedQuery query = staged ? TranslatedQuery{staged->source, {}, {}}
                                              : translator.query(*statement.query, nullptr, true);
         const size_t columns = staged ? staged->columns : query.columns.size();
@@ -149,7 +166,7 @@ InsertSql translateInsert(ExecContext &context, Translator &translator, const as
         sql = extra.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table.sqliteName())
                               : sql + QStringLiteral("VALUES (%1)").arg(extra.join(QStringLiteral(", ")));
     }
-    return {&table, sql, explicitIdentity, targets.size()};
+    return {&table, sql, explicitIdentity, targets.size(), std::move(literals)};
 }
 
 void runInsert(ExecContext &context, const ast::InsertStatement &statement)
@@ -175,7 +192,7 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
         counter.load(context, table);
         const qint64 rowidBefore = explicitIdentity ? lastRowid(context, table) : 0;
         auto &insert = connection.cached(sql);
-        context.bind(insert, {{QStringLiteral("nv_identity"), counter.base}});
+        context.bind(insert, {{QStringLiteral("nv_identity"), counter.base}}, insertSql.literals);
         insert.run();
         inserted = connection.changes();
         if (explicitIdentity)

@@ -9,7 +9,11 @@
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tsql::executor {
 
@@ -66,6 +70,29 @@ Fragment literal(const ast::Literal &lit)
         break;
     }
     return {QStringLiteral("NULL"), SqlType::of(TypeId::Int), true, {}};
+}
+
+// The value SQLite reads from a literal's text, for the literals whose text
+// is an integer, a quoted string or NULL; nothing for the others.
+std::optional<QVariant> literalValue(const ast::Literal &lit, const Fragment &text)
+{
+    using T = ast::Literal::Type;
+    switch (lit.type) {
+    case T::Integer:
+    case T::Decimal:
+        if (text.sql.startsWith(QLatin1Char('\'')))
+            return QVariant(text.sql.mid(1, text.sql.size() - 2));
+        return QVariant(text.sql.toLongLong());
+    case T::String:
+    case T::NString:
+        return QVariant(lit.text);
+    case T::Null:
+        return QVariant();
+    case T::Float:
+    case T::Binary:
+        break;
+    }
+    return std::nullopt;
 }
 
 // The comparison as SQL Server names it in message 402 ("equal to").
@@ -216,6 +243,24 @@ QString exactCollate()
 
 Translator::Translator(ExecContext &context) : m_context(context) {}
 
+Fragment Translator::boundLiteral(const ast::Literal &lit, bool negated)
+{
+    Fragment fragment = literal(lit);
+    if (!m_boundLiterals || m_boundLiterals->size() >= kMaxBoundLiterals)
+        return fragment;
+    auto value = literalValue(lit, fragment);
+    if (!value)
+        return fragment;
+    if (negated && value->typeId() == QMetaType::LongLong)
+        value = -value->toLongLong();
+    else if (negated && value->toString().contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        value = QLatin1Char('-') + value->toString(); // a zero has no sign
+
+    fragment.sql = QStringLiteral(":nv_v%1").arg(m_boundLiterals->size());
+    m_boundLiterals->push_back(*value);
+    return fragment;
+}
+
 QString Translator::newAlias()
 {
     return QStringLiteral("s%1").arg(++m_aliasCounter);
@@ -339,7 +384,7 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
     using K = ast::ExprKind;
     switch (expr.kind()) {
     case K::Literal:
-        return literal(*expr.as<ast::Literal>());
+        return boundLiteral(*expr.as<ast::Literal>());
     case K::Column:
         return column(*expr.as<ast::ColumnRef>(), scope);
     case K::Star:
@@ -383,6 +428,17 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
                 SqlType::character(TypeId::NVarChar, 4000), true, {}};
     case K::Unary: {
         const auto &unary = *expr.as<ast::Unary>();
+        if (m_boundLiterals && m_boundLiterals->size() < kMaxBoundLiterals && unary.op == ast::UnaryOp::Minus)
+            if (const auto *lit = unary.operand->as<ast::Literal>();
+                lit && (lit->type == ast::Literal::Type::Integer || lit->type == ast::Literal::Type::Decimal)) {
+                // The negative number as one value, typed as the negation would be.
+                auto *values = std::exchange(m_boundLiterals, nullptr);
+                const Fragment negation = expression(expr, scope);
+                m_boundLiterals = values;
+                Fragment value = boundLiteral(*lit, true);
+                value.type = negation.type;
+                return value;
+            }
         const Fragment operand = expression(*unary.operand, scope);
         switch (unary.op) {
         case ast::UnaryOp::Minus: {

@@ -102,6 +102,14 @@ public:
     // function is not run (ResolvedAtRun instead).
     void setCompileOnly() { m_compileOnly = true; }
 
+    // While values is set, integer, decimal, string and NULL literals (and
+    // negative numbers) are written as :nv_vN, N their index in values, with
+    // their types as written, so that statements that differ only in them
+    // share one compiled statement; past kMaxBoundLiterals they are written
+    // out again.
+    void setBoundLiterals(std::vector<QVariant> *values) { m_boundLiterals = values; }
+    static constexpr std::size_t kMaxBoundLiterals = 30000; // SQLite allows 32766
+
     // True when the text reads master..sysprocesses (the caller refreshes it first).
     bool usesProcesses() const { return m_usesProcesses; }
 
@@ -112,6 +120,8 @@ public:
     const catalog::TableInfo *rowidTable() const { return m_rowidTable; }
 
 private:
+    // A literal, or a negated numeric one, as a bound value when binding is on.
+    Fragment boundLiteral(const ast::Literal &lit, bool negated = false);
     Fragment column(const ast::ColumnRef &ref, const Scope *scope);
     Fragment variable(const QString &name);
     // ERROR_MESSAGE() and the other CATCH functions, and user-defined
@@ -165,6 +175,7 @@ private:
     bool m_liveVariables = false;
     bool m_compileOnly = false;
     bool m_rowidRequested = false;
+    std::vector<QVariant> *m_boundLiterals = nullptr;
     const catalog::TableInfo *m_rowidTable = nullptr;
     // Inside an inline function's query its parameters stand for the
     // translated arguments (keyed by nameKey); no other variable is visible.
