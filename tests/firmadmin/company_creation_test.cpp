@@ -123,7 +123,7 @@ TEST_F(CompanyCreationTest, CreatesTheDatabaseWithItsTablesIdentityAndReferenceR
         EXPECT_GT(prompter.progressCalls[i].first, prompter.progressCalls[i - 1].first);
 
     EXPECT_EQ(update.calls, (QStringList{"connect " + db, "show", "43", "steps " + db, "minimise", "parsescript"}));
-    EXPECT_TRUE(update.log.isEmpty()) << update.log.join(u'\n').toStdString();
+    EXPECT_TRUE(update.log().isEmpty()) << update.log().join(u'\n').toStdString();
 
     QSet<QString> expected;
     for (const char *table : CompanyTables)

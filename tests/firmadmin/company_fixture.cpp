@@ -1,7 +1,6 @@
 // Company fixture: registry database on an embedded site, fake update window.
 #include "company_fixture.h"
 
-#include "dataaccess/data_access_error.h"
 #include "dataaccess/statement.h"
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
@@ -14,45 +13,19 @@ namespace navirko::test {
 void FakeUpdateHost::connectCompany(const dataaccess::ConnectionSettings &settings)
 {
     calls << QStringLiteral("connect ") + settings.database;
-    m_connection.open(settings);
-}
-
-void FakeUpdateHost::reopen()
-{
-    if (!m_connection.isOpen())
-        m_connection.open(m_connection.settings());
+    m_host.connectCompany(settings);
 }
 
 void FakeUpdateHost::minimiseAndDisconnect()
 {
     calls << QStringLiteral("minimise");
-    m_connection.close();
+    m_host.minimiseAndDisconnect();
 }
 
 void FakeUpdateHost::parsescript(const QString &script)
 {
     calls << QStringLiteral("parsescript");
-    reopen();
-    QStringList batch;
-    const auto flush = [&] {
-        if (batch.join(QString()).trimmed().isEmpty())
-            return;
-        try {
-            dataaccess::Statement statement(m_connection);
-            statement.setText(batch.join(u'\n'));
-            statement.execute();
-        } catch (const dataaccess::DataAccessError &e) {
-            log << QStringLiteral("Hata : ") + e.text();
-        }
-        batch.clear();
-    };
-    for (const QString &line : script.split(u'\n')) {
-        if (line.trimmed().compare(QLatin1String("GO"), Qt::CaseInsensitive) == 0)
-            flush();
-        else
-            batch << line;
-    }
-    flush();
+    m_host.parsescript(script);
 }
 
 void CompanyFixture::SetUpSite(int serverVersion)

@@ -3,6 +3,8 @@
 // Navirko.ini pointing at it with sa, and a fake update window.
 #include "dataaccess/connection.h"
 #include "firmadmin/company/company_update_host.h"
+#include "firmadmin/company/update_engine_host.h"
+#include "schemaupdate/update_engine.h"
 #include "support/fake_prompter.h"
 #include "support/qt_print.h"
 
@@ -18,8 +20,9 @@
 
 namespace navirko::test {
 
-// Records what the creation asks of the update window; runs parsescript
-// batch by batch on its own connection ("Hata : " lines for failures).
+// Records what the creation asks of the update window. The company
+// connection and parsescript go through the real host on an update engine
+// whose report lines are the log; the version steps are only recorded.
 class FakeUpdateHost : public CompanyUpdateHost {
 public:
     void connectCompany(const dataaccess::ConnectionSettings &settings) override;
@@ -29,12 +32,15 @@ public:
     void minimiseAndDisconnect() override;
     void parsescript(const QString &script) override;
 
+    // Report lines of parsescript: "Hata : " and the server's text per failed batch.
+    const QStringList &log() const { return m_report.reportLines; }
+
     QStringList calls;
-    QStringList log;
 
 private:
-    void reopen();
-    dataaccess::Connection m_connection;
+    FakePrompter m_report;
+    UpdateEngine m_engine{m_report};
+    UpdateEngineHost m_host{m_engine};
 };
 
 class CompanyFixture : public ::testing::Test {
