@@ -1,7 +1,10 @@
 // The ":name" scanner and the GO splitter read quoting and comments alike:
-// one table of texts with the markers and the batches each must find.
+// one table of texts with the markers and the batches each must find, and
+// the quoting cases shared with the engine's lexer.
 #include "dataaccess/go_splitter.h"
 #include "dataaccess/parameter_scanner.h"
+#include "dataaccess/sql_text_classifier.h"
+#include "support/quoting_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +22,8 @@ std::vector<ScanCase> cases()
     return {
         {"plain", u"select :a, :b\nGO\nselect :a"_qs, {"a", "b", "a"},
          {{"select :a, :b", 1}, {"select :a", 1}}},
-        {"string", u"select ':a', 'it''s :b', :c"_qs, {"c"}, {{"select ':a', 'it''s :b', :c", 1}}},
-        {"unicode string", u"select N'İş :x', :y"_qs, {"y"}, {{"select N'İş :x', :y", 1}}},
-        {"bracket name with ]]", u"select [c:x]]:y] from t where k=:k"_qs, {"k"},
-         {{"select [c:x]]:y] from t where k=:k", 1}}},
-        {"quoted name", u"select \":a\" from t"_qs, {}, {{"select \":a\" from t", 1}}},
-        {"line comment with time", u"-- at 10:30 :a\nselect :b"_qs, {"b"},
-         {{"-- at 10:30 :a\nselect :b", 1}}},
-        {"nested block comment", u"/* /* :a */ :b */ select :c"_qs, {"c"},
-         {{"/* /* :a */ :b */ select :c", 1}}},
         {"double colon", u"select geometry::Point(1, 2, 0)"_qs, {},
          {{"select geometry::Point(1, 2, 0)", 1}}},
-        {"turkish name", u"select :Şube, 'ı:ğ'"_qs, {"Şube"}, {{"select :Şube, 'ı:ğ'", 1}}},
         {"GO inside block comment", u"select 1\n/*\nGO\n*/\nselect 2"_qs, {},
          {{"select 1\n/*\nGO\n*/\nselect 2", 1}}},
         {"GO inside string", u"select 'x\nGO\n'"_qs, {}, {{"select 'x\nGO\n'", 1}}},
@@ -65,6 +58,43 @@ TEST(SqlTextScanners, MarkersAndBatches)
             EXPECT_EQ(batches[i].text.trimmed(), c.batches[i].first);
             EXPECT_EQ(batches[i].repeat, c.batches[i].second);
         }
+    }
+}
+
+// The classifier's strings, names and comments, the markers, and one whole
+// batch, as the engine's lexer reads the same texts.
+TEST(SqlTextScanners, SharedQuotingCases)
+{
+    using dataaccess::SqlCharClass;
+    for (const auto &c : navirko::test::QuotingCases()) {
+        SCOPED_TRACE(c.name);
+        const auto classes = dataaccess::classifySql(c.text);
+        QStringList pieces, comments;
+        for (qsizetype i = 0; i < c.text.size();) {
+            const SqlCharClass kind = classes[size_t(i)];
+            qsizetype end = i;
+            while (end < c.text.size() && classes[size_t(end)] == kind)
+                ++end;
+            const QString run = c.text.mid(i, end - i);
+            if (kind == SqlCharClass::String)
+                pieces << navirko::test::WrittenPiece(false, run);
+            else if (kind == SqlCharClass::QuotedIdentifier || kind == SqlCharClass::BracketIdentifier)
+                pieces << navirko::test::WrittenPiece(true, run);
+            else if (kind != SqlCharClass::Code)
+                comments << run;
+            i = end;
+        }
+        EXPECT_EQ(pieces, navirko::test::WrittenPieces(c));
+        EXPECT_EQ(comments, c.comments);
+
+        QStringList names;
+        for (const auto &marker : dataaccess::scanParameters(c.text))
+            names << marker.name;
+        EXPECT_EQ(names, c.parameters);
+
+        const auto batches = dataaccess::splitGoBatches(c.text);
+        ASSERT_EQ(batches.size(), 1u);
+        EXPECT_EQ(batches[0].text, c.text);
     }
 }
 

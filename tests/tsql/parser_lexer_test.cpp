@@ -1,6 +1,8 @@
 // The lexer's quoting, comment, parameter and number rules.
 #include "tsql/parser/lexer.h"
 
+#include "support/quoting_cases.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -36,15 +38,7 @@ const char *typeName(TokenType type)
 }
 
 const LexCase kCases[] = {
-    {"bracket-doubling", "[a]]b]", "qid:a]b"},
-    {"bracket-keeps-blanks-and-dots", "[my table.x]", "qid:my table.x"},
-    {"double-quoted", "\"c \"\"d\"\"\"", "qid:c \"d\""},
-    {"string-doubling", "'it''s'", "str:it's"},
-    {"nstring", "N'şİ''x' n'y'", "nstr:şİ'x nstr:y"},
-    {"line-comment", "a -- :p 'x\nb", "id:a id:b"},
-    {"nested-block-comment", "a /* x /* y */ 'z */ b", "id:a id:b"},
     {"parameter", ":FirmaDB=:id", "param:FirmaDB sym:= param:id"},
-    {"no-parameter-in-strings", "':p' [:q] \":r\"", "str::p qid::q qid::r"},
     {"variables", "@v @@SPID #tmp ##g", "var:@v global:@@SPID id:#tmp id:##g"},
     {"numbers", "1 1e5 1.5E-3 .5 12. 0x0A1b 0x", "int:1 float:1e5 float:1.5E-3 dec:.5 dec:12. bin:0A1b bin:"},
     {"number-then-name", "1a", "int:1 id:a"},
@@ -70,6 +64,36 @@ TEST_P(Lexer, Tokens)
 INSTANTIATE_TEST_SUITE_P(Cases, Lexer, testing::ValuesIn(kCases), [](const testing::TestParamInfo<LexCase> &info) {
     return QString::fromLatin1(info.param.name).replace(QLatin1Char('-'), QLatin1Char('_')).toStdString();
 });
+
+// Strings, quoted names, comments and parameters as the data layer's scanners find them.
+TEST(Lexer, SharedQuotingCases)
+{
+    for (const auto &c : navirko::test::QuotingCases()) {
+        SCOPED_TRACE(c.name);
+        QStringList parameters, pieces, values, comments;
+        int previousEnd = 0;
+        for (const auto &token : tsql::parser::tokenize(c.text)) {
+            const int begin = token.type == TokenType::End ? int(c.text.size()) : token.begin;
+            const QString skipped = c.text.mid(previousEnd, begin - previousEnd).trimmed();
+            if (!skipped.isEmpty())
+                comments << skipped;
+            previousEnd = token.end;
+            if (token.type == TokenType::Parameter)
+                parameters << token.value;
+            if (token.type == TokenType::String || token.type == TokenType::NString
+                || token.type == TokenType::QuotedIdentifier) {
+                const bool name = token.type == TokenType::QuotedIdentifier;
+                pieces << navirko::test::WrittenPiece(name, token.type == TokenType::NString ? token.text.mid(1)
+                                                                                            : token.text);
+                values << token.value;
+            }
+        }
+        EXPECT_EQ(parameters, c.parameters);
+        EXPECT_EQ(pieces, navirko::test::WrittenPieces(c));
+        EXPECT_EQ(values, navirko::test::PieceValues(c));
+        EXPECT_EQ(comments, c.comments);
+    }
+}
 
 TEST(Lexer, LinesCountLfAndCrLfInsideCommentsAndStrings)
 {
