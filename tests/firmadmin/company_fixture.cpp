@@ -5,8 +5,8 @@
 #include "foundation/app_context.h"
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"
-#include "installer/firma_db_statements.h"
 #include "support/embedded_sa.h"
+#include "support/site/test_site.h"
 
 namespace navirko::test {
 
@@ -39,8 +39,7 @@ void CompanyFixture::SetUpSite(int serverVersion)
     dataaccess::Connection master;
     master.open(settings);
     master.close();
-    run(QStringLiteral("CREATE DATABASE ") + registry());
-    run(CreateFirmalarText(registry()));
+    CreateRegistry(site.path());
     WriteServerSettings(QStringLiteral("embedded"), QStringLiteral("sa"), QString());
 }
 

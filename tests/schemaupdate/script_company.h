@@ -6,15 +6,8 @@
 
 namespace navirko::test {
 
-class ScriptCompany : public UpdateSite {
+class ScriptCompany : public CreatedCompany {
 protected:
-    void SetUp() override
-    {
-        SetUpCreatedSite();
-        ReadServerSettings(engine.ServerName);
-        engine.openCompany(kCompany);
-    }
-
     // Runs each script through the runner; every batch must succeed.
     void runScripts(const QStringList &names)
     {
@@ -24,9 +17,7 @@ protected:
     }
 
     std::vector<QVariantList> company(const QString &sql) const { return rows(kCompany, sql); }
-    void exec(const QString &sql) const { run(kCompany, sql); }
-
-    UpdateEngine engine{prompter};
+    void exec(const QString &text) const { sql(text); }
 };
 
 } // namespace navirko::test

@@ -17,7 +17,7 @@ const QStringList kStepTables = {
 
 class Step43Test : public UpdateSite {
 protected:
-    void SetUp() override { openCreatedCompany(0); }
+    void SetUp() override { openCreatedCompany(16); }
 
     void openCreatedCompany(int serverVersion)
     {
@@ -56,7 +56,7 @@ protected:
     UpdateEngine engine{prompter};
 };
 
-// The same on the engine's own server version and on emulated SQL Server 2000.
+// The same on emulated SQL Server 2016 and SQL Server 2000.
 class Step43VersionTest : public Step43Test, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override { openCreatedCompany(GetParam()); }
@@ -103,7 +103,7 @@ TEST_P(Step43VersionTest, CreatesItsTablesAndASecondRunChangesNothing)
     EXPECT_TRUE(prompter.reportLines.isEmpty()) << prompter.reportLines.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(ServerVersions, Step43VersionTest, testing::Values(0, 8));
+INSTANTIATE_TEST_SUITE_P(ServerVersions, Step43VersionTest, testing::Values(16, 8));
 
 TEST_F(Step43Test, AttendanceTableFailuresAreReportedAndTheStepGoesOn)
 {

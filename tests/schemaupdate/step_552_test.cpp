@@ -13,15 +13,8 @@ namespace {
 
 const QString kModelMessage = QStringLiteral("Lütfen Navirko Senkronizasyondan Model Bilgilerini Güncelleyiniz.");
 
-class Step552Test : public UpdateSite {
+class Step552Test : public CreatedCompany {
 protected:
-    void SetUp() override
-    {
-        SetUpCreatedSite();
-        ASSERT_TRUE(run.connectRegistry());
-        engine.openCompany(kCompany);
-    }
-
     // Sets the company's year in the registry and reads FIRMALAR again.
     void setYear(const QString &year)
     {
@@ -50,9 +43,6 @@ protected:
         const auto result = rows(kCompany, QStringLiteral("sp_indexes_rowset %1, %2").arg(table, index));
         return {int(result.size()), result.empty() ? QVariant() : result.front().value(7)};
     }
-
-    UpdateEngine engine{prompter};
-    UpdateRun run{engine};
 };
 
 } // namespace

@@ -12,18 +12,8 @@ namespace navirko::test {
 
 namespace {
 
-class Step702Test : public UpdateSite {
+class Step702Test : public CreatedCompany {
 protected:
-    void SetUp() override
-    {
-        SetUpCreatedSite();
-        ASSERT_TRUE(run.connectRegistry());
-        ASSERT_TRUE(engine.FirmalarTab.locate(QStringLiteral("DATABASE_NAME"), kCompany));
-        engine.openCompany(kCompany);
-    }
-
-    void sql(const QString &text) const { UpdateSite::run(kCompany, text); }
-
     // Runs the step and returns the lines it reported.
     QStringList update()
     {
@@ -64,9 +54,6 @@ protected:
 
     // MODULOG gets a row for every full update: the run's own log, not a change.
     CatalogueSnapshot snapshot() const { return SnapshotOf(settingsFor(kCompany), {QStringLiteral("MODULOG")}); }
-
-    UpdateEngine engine{prompter};
-    UpdateRun run{engine};
 };
 
 } // namespace

@@ -11,18 +11,8 @@ namespace navirko::test {
 
 namespace {
 
-class StepTest : public UpdateSite {
+class StepTest : public CreatedCompany {
 protected:
-    void SetUp() override
-    {
-        SetUpCreatedSite();
-        ASSERT_TRUE(run.connectRegistry());
-        ASSERT_TRUE(engine.FirmalarTab.locate(QStringLiteral("DATABASE_NAME"), kCompany));
-        engine.openCompany(kCompany);
-    }
-
-    void sql(const QString &text) const { UpdateSite::run(kCompany, text); }
-
     // A company made by navirko company create in this site.
     void createCompany(const QString &name, const QString &year) const
     {
@@ -79,9 +69,6 @@ protected:
                 lines.append(line);
         return lines;
     }
-
-    UpdateEngine engine{prompter};
-    UpdateRun run{engine};
 };
 
 TEST_F(StepTest, CreationLeavesTheTenStandardWarehouses)

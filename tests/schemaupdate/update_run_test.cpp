@@ -68,6 +68,8 @@ TEST_F(UpdateRunTest, AllCompaniesInNameAndYearOrder)
 {
     makeGuncel(QStringLiteral("ALFA2023"));
     makeGuncel(QStringLiteral("BETA2024"));
+    // A registry from before FIRMA_NO.
+    UpdateSite::run(QStringLiteral("FIRMANAV"), QStringLiteral("ALTER TABLE FIRMALAR DROP COLUMN FIRMA_NO"));
     connect();
     run.runUpdate(UpdateSteps::Otv, false);
 

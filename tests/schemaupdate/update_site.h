@@ -1,7 +1,8 @@
 #pragma once
 // A site for update tests: a temporary program folder whose Navirko.ini
 // names the embedded server (login sa), edition 10, the registry database
-// with FIRMALAR, and company databases made on demand. The current folder
+// with FIRMALAR as the installer creates it, and company databases made on
+// demand. The current folder
 // is the site, so the trace file stays inside it.
 #include "dataaccess/connection.h"
 #include "dataaccess/data_access_error.h"
@@ -10,71 +11,23 @@
 #include "foundation/edition.h"
 #include "foundation/server_settings.h"
 #include "schemaupdate/update_engine.h"
+#include "schemaupdate/update_run.h"
 #include "schemaupdate/update_scripts.h"
 #include "support/embedded_sa.h"
 #include "support/fake_process_control.h"
 #include "support/fake_prompter.h"
 #include "support/qt_print.h"
+#include "support/site/test_site.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QVariantList>
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
 #include <vector>
 
 namespace navirko::test {
-
-// Copies the files under from into to, folders included.
-inline bool CopyFolder(const QString &from, const QString &to)
-{
-    QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
-
-// A site made once per test program and server version by navirko install
-// and company create; version 0 leaves the engine's own, another makes the
-// data folder first with that version emulated.
-inline QString CreatedSiteTemplate(int serverVersion = 0)
-{
-    static std::map<int, std::unique_ptr<QTemporaryDir>> sites;
-    std::unique_ptr<QTemporaryDir> &folder = sites[serverVersion];
-    if (!folder) {
-        folder = std::make_unique<QTemporaryDir>();
-        if (serverVersion != 0) {
-            dataaccess::ConnectionSettings settings = EmbeddedSa(folder->path(), QStringLiteral("master"));
-            settings.newFolderServerVersion = serverVersion;
-            dataaccess::Connection master;
-            master.open(settings);
-            master.close();
-        }
-        const QString navirko = QStringLiteral(NAVIRKO_BINARY_DIR "/bin/navirko");
-        const QStringList steps[] = {
-            {"install", "--dir", folder->path(), "--server", "embedded", "--user", "sa", "--password", ""},
-            {"company", "--dir", folder->path(), "create", "--name", "FIRMA", "--year", "2024"}};
-        for (const QStringList &arguments : steps) {
-            QProcess process;
-            process.start(navirko, arguments);
-            process.waitForFinished(600000);
-            EXPECT_EQ(process.exitCode(), 0) << arguments.join(u' ').toStdString() << '\n'
-                                             << process.readAllStandardError().constData();
-        }
-    }
-    return folder->path();
-}
 
 class UpdateSite : public ::testing::Test {
 protected:
@@ -82,16 +35,13 @@ protected:
     {
         enterSite();
         WriteServerSettings(QStringLiteral("embedded"), QStringLiteral("sa"), QString());
-        run(QStringLiteral("master"), QStringLiteral("CREATE DATABASE FIRMANAV"));
-        run(QStringLiteral("FIRMANAV"),
-            QStringLiteral("CREATE TABLE FIRMALAR (FIRMA_ADI varchar(18) NOT NULL, YILI varchar(4) NOT NULL, "
-                           "ALIASADI varchar(22) NULL, DATABASE_NAME varchar(80) NULL, FIRMA_ID varchar(15) NULL)"));
+        CreateRegistry(site.path());
     }
 
     // The site as `navirko install` and `navirko company create --name FIRMA
-    // --year 2024` leave it (kCompany, alias FIRMA2024MS): made once by the
-    // real programs, copied for each test; serverVersion as CreatedSiteTemplate.
-    void SetUpCreatedSite(int serverVersion = 0)
+    // --year 2024` leave it (kCompany, alias FIRMA2024MS): made at build time
+    // by the real programs, copied for each test; serverVersion as CreatedSiteTemplate.
+    void SetUpCreatedSite(int serverVersion = 16)
     {
         ASSERT_TRUE(CopyFolder(CreatedSiteTemplate(serverVersion), site.path()));
         enterSite();
@@ -207,6 +157,25 @@ protected:
     QString previousFolder;
     FakePrompter prompter;
     FakeProcessControl processControl;
+};
+
+// The created site with an update engine connected to the registry, on the
+// company's FIRMALAR row, and the company database open.
+class CreatedCompany : public UpdateSite {
+protected:
+    void SetUp() override
+    {
+        SetUpCreatedSite();
+        ASSERT_TRUE(run.connectRegistry());
+        ASSERT_TRUE(engine.FirmalarTab.locate(QStringLiteral("DATABASE_NAME"), kCompany));
+        engine.openCompany(kCompany);
+    }
+
+    // Runs sql as sa in the company database.
+    void sql(const QString &text) const { UpdateSite::run(kCompany, text); }
+
+    UpdateEngine engine{prompter};
+    UpdateRun run{engine};
 };
 
 } // namespace navirko::test

@@ -15,20 +15,18 @@
 #include "schemaupdate/update_engine.h"
 #include "schemaupdate/update_report.h"
 #include "schemaupdate/update_scripts.h"
-#include "schemaupdate/update_site.h"
 #include "support/embedded_sa.h"
 #include "support/fake_prompter.h"
+#include "support/site/test_site.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <map>
-#include <memory>
 
 namespace navirko::test {
 
@@ -64,36 +62,15 @@ QStringList Components()
     return names;
 }
 
-// A site made once per version by navirko install and company create
-// (FIRMA 2024); the data folder is made first with the emulated version.
+// The created site of the given version, checked to emulate that version.
 QString TemplateSite(int version)
 {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> sites;
-    std::unique_ptr<QTemporaryDir> &site = sites[version];
-    if (!site) {
-        site = std::make_unique<QTemporaryDir>();
-        dataaccess::ConnectionSettings settings = EmbeddedSa(site->path(), QStringLiteral("master"));
-        settings.newFolderServerVersion = version;
-        dataaccess::Connection master;
-        master.open(settings);
-        master.close();
-        const QString navirko = QStringLiteral(NAVIRKO_BINARY_DIR "/bin/navirko");
-        const QStringList steps[] = {
-            {"install", "--dir", site->path(), "--server", "embedded", "--user", "sa", "--password", ""},
-            {"company", "--dir", site->path(), "create", "--name", "FIRMA", "--year", "2024"}};
-        for (const QStringList &arguments : steps) {
-            QProcess process;
-            process.start(navirko, arguments);
-            process.waitForFinished(1800000);
-            EXPECT_EQ(process.exitCode(), 0) << arguments.join(u' ').toStdString() << '\n'
-                                             << process.readAllStandardError().constData();
-        }
-        const auto product = QueryRows(EmbeddedSa(site->path(), kCompany),
-                                       QStringLiteral("SELECT CAST(SERVERPROPERTY('ProductVersion') AS varchar(30))"));
-        EXPECT_TRUE(!product.empty() && product.front().value(0).toString().startsWith(QString::number(version) + u'.'))
-            << "the data folder emulates version " << version;
-    }
-    return site->path();
+    const QString site = CreatedSiteTemplate(version);
+    const auto product = QueryRows(EmbeddedSa(site, kCompany),
+                                   QStringLiteral("SELECT CAST(SERVERPROPERTY('ProductVersion') AS varchar(30))"));
+    EXPECT_TRUE(!product.empty() && product.front().value(0).toString().startsWith(QString::number(version) + u'.'))
+        << "the data folder emulates version " << version;
+    return site;
 }
 
 QString Kinds(const QMap<QString, int> &count)
