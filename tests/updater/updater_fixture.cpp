@@ -7,6 +7,9 @@
 #include "updater/module_set.h"
 #include "updater/version_record.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -64,21 +67,39 @@ void UpdaterFixture::installUnrar() const
 
 QByteArray UpdaterFixture::storeRar(const QList<QPair<QString, QByteArray>> &entries) const
 {
-    QStringList arguments = {QStringLiteral(NAVIRKO_SOURCE_DIR "/tests/tools/make_store_rar.py"),
-                             temp.path() + QStringLiteral("/made.rar")};
-    int n = 0;
-    for (const auto &[name, content] : entries) {
-        const QString source = temp.path() + QStringLiteral("/entry%1").arg(n++);
-        QFile file(source);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            ADD_FAILURE() << "cannot write " << source.toStdString();
-        file.close();
-        arguments.append(name + QLatin1Char('=') + source);
+    // Archives are kept in the build tree under the hash of the writer and
+    // the entries: each is written once, not in every test process.
+    const QString writer = QStringLiteral(NAVIRKO_SOURCE_DIR "/tests/tools/make_store_rar.py");
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QFile script(writer);
+    EXPECT_TRUE(script.open(QIODevice::ReadOnly)) << writer.toStdString();
+    hash.addData(script.readAll());
+    for (const auto &[name, content] : entries)
+        hash.addData(QByteArray::number(name.toUtf8().size()) + ':' + name.toUtf8() + QByteArray::number(content.size())
+                     + ':' + content);
+    const QString store = QStringLiteral(NAVIRKO_BINARY_DIR "/tests/updater/archives");
+    const QString archivePath = store + u'/' + QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".rar");
+    if (!QFile::exists(archivePath)) {
+        EXPECT_TRUE(QDir().mkpath(store));
+        const QString part = archivePath + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+        QStringList arguments = {writer, part};
+        int n = 0;
+        for (const auto &[name, content] : entries) {
+            const QString source = temp.path() + QStringLiteral("/entry%1").arg(n++);
+            QFile file(source);
+            if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+                ADD_FAILURE() << "cannot write " << source.toStdString();
+            file.close();
+            arguments.append(name + QLatin1Char('=') + source);
+        }
+        QProcess python;
+        python.start(QStringLiteral("python3"), arguments);
+        EXPECT_TRUE(python.waitForFinished(-1) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
+        // Another test process may have stored the same archive meanwhile.
+        if (!QFile::rename(part, archivePath))
+            QFile::remove(part);
     }
-    QProcess writer;
-    writer.start(QStringLiteral("python3"), arguments);
-    EXPECT_TRUE(writer.waitForFinished(-1) && writer.exitCode() == 0) << writer.readAllStandardError().toStdString();
-    QFile archive(temp.path() + QStringLiteral("/made.rar"));
+    QFile archive(archivePath);
     return archive.open(QIODevice::ReadOnly) ? archive.readAll() : QByteArray();
 }
 

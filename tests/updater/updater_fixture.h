@@ -33,7 +33,7 @@ protected:
     // Copies the built archive tool into the program folder.
     void installUnrar() const;
 
-    // A store-only RAR archive with entries NAME=content.
+    // A store-only RAR archive with entries NAME=content (written once per build tree).
     QByteArray storeRar(const QList<QPair<QString, QByteArray>> &entries) const;
 
     // Module tables holding module with version and an archive of the entries.
