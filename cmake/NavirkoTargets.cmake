@@ -40,11 +40,13 @@ function(navirko_program name)
   navirko_warnings(${name})
 endfunction()
 
-# navirko_test(NAME LIBS ... [LABELS ...] [TIMEOUT seconds]): one GoogleTest
-# executable of every .cpp in the folder; each test case is its own CTest
-# test, run offscreen (300 s unless TIMEOUT says otherwise).
+# navirko_test(NAME LIBS ... [LABELS ...] [SLOW pattern ...] [TIMEOUT seconds]):
+# one GoogleTest executable of every .cpp in the folder; each test case is its
+# own CTest test, run offscreen (300 s unless TIMEOUT says otherwise). The
+# cases matching a SLOW GoogleTest filter pattern (Suite.*) get the label
+# "slow", so that `ctest -LE slow` runs the quick set.
 function(navirko_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;LABELS;SLOW" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -60,8 +62,20 @@ function(navirko_test name)
     NAVIRKO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     NAVIRKO_BINARY_DIR="${PROJECT_BINARY_DIR}")
   navirko_warnings(${name})
+  set(quick_filter "")
+  if(ARG_SLOW)
+    list(JOIN ARG_SLOW ":" slow)
+    set(quick_filter TEST_FILTER "-${slow}")
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      TEST_FILTER "${slow}"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+                 TIMEOUT ${ARG_TIMEOUT}
+                 LABELS slow)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    ${quick_filter}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
                TIMEOUT ${ARG_TIMEOUT}
                ${labels})
