@@ -118,13 +118,48 @@ TEST(RuntimeTypes, SystypesRowsAsSqlServerShowsThem)
         ADD_FAILURE() << name;
         return tsql::SystypesRow{};
     };
-    EXPECT_EQ(rows.size(), 24u);
+    EXPECT_EQ(rows.size(), 28u);
     EXPECT_EQ(row("varchar").length, 8000);
     EXPECT_EQ(row("nvarchar").prec, 4000);
     EXPECT_EQ(row("sysname").xusertype, 256);
     EXPECT_EQ(row("decimal").prec, 38);
     EXPECT_FALSE(row("float").scale.has_value());
     EXPECT_FALSE(row("text").prec.has_value());
+    EXPECT_EQ(row("datetime2").prec, 27);
+    EXPECT_EQ(row("datetime2").scale, 7);
+    EXPECT_EQ(row("date").length, 3);
+}
+
+TEST(RuntimeTypes, DateAndTimeTypesSizeByScale)
+{
+    struct Case {
+        const char *text;
+        const char *spec;
+        int length;
+        int precision;
+    };
+    const Case cases[] = {
+        {"date", "date", 3, 10},
+        {"time", "time(7)", 5, 16},
+        {"time(0)", "time(0)", 3, 8},
+        {"TIME(3)", "time(3)", 4, 12},
+        {"datetime2(2)", "datetime2(2)", 6, 22},
+        {"datetime2", "datetime2(7)", 8, 27},
+        {"datetimeoffset(4)", "datetimeoffset(4)", 9, 31},
+        {"datetimeoffset", "datetimeoffset(7)", 10, 34},
+    };
+    for (const Case &c : cases) {
+        const auto type = tsql::parseTypeSpec(QLatin1String(c.text));
+        ASSERT_TRUE(type) << c.text;
+        EXPECT_EQ(type->typeSpec(), QLatin1String(c.spec)) << c.text;
+        EXPECT_EQ(type->length, c.length) << c.text;
+        EXPECT_EQ(type->precision, c.precision) << c.text;
+    }
+    EXPECT_EQ(tsql::combinedType(*tsql::parseTypeSpec(QStringLiteral("datetime2(2)")),
+                                 *tsql::parseTypeSpec(QStringLiteral("datetime2(5)"))).typeSpec(),
+              QStringLiteral("datetime2(5)"));
+    EXPECT_EQ(tsql::higherPrecedence(tsql::SqlType::of(tsql::TypeId::Date), tsql::SqlType::of(tsql::TypeId::DateTime)).id,
+              tsql::TypeId::DateTime);
 }
 
 TEST(RuntimeTypes, PrecedenceConvertsTheLowerOperand)

@@ -24,7 +24,8 @@ void runDeclareVariables(ExecContext &context, const ast::DeclareVariablesStatem
             declareCursorVariable(context, declaration.name);
             continue;
         }
-        const SqlType type = declaredType(declaration.type, ordinal, statement.line);
+        const SqlType type = declaredType(declaration.type, ordinal, statement.line,
+                                          context.session.settings.serverVersion);
         context.frame->declare(declaration.name, type, &declaration);
         if (declaration.initial) {
             const Value value = evaluate(context, *declaration.initial);

@@ -7,25 +7,36 @@ namespace tsql::executor {
 
 namespace {
 
-SqlType resolvedType(const ast::TypeSpec &typeSpec, LengthDefault lengthDefault, int ordinal, int line)
+// The date and time types SQL Server 2008 brought.
+bool unknownToVersion(const SqlType &type, int serverVersion)
+{
+    return serverVersion < 10 && type.isTemporal() && !type.isDateTime();
+}
+
+SqlType resolvedType(const ast::TypeSpec &typeSpec, LengthDefault lengthDefault, int ordinal, int line,
+                     int serverVersion)
 {
     const auto type = parseType(typeSpec.name, {{typeSpec.arguments.begin(), typeSpec.arguments.end()}, typeSpec.max},
                                 lengthDefault, ordinal, line);
-    if (!type)
+    if (!type || unknownToVersion(*type, serverVersion))
         throw errors::unknownType(ordinal, typeSpec.name);
     return *type;
 }
 
 } // namespace
 
-SqlType declaredType(const ast::TypeSpec &typeSpec, int ordinal, int line)
+SqlType declaredType(const ast::TypeSpec &typeSpec, int ordinal, int line, int serverVersion)
 {
-    return resolvedType(typeSpec, LengthDefault::Declaration, ordinal, line);
+    return resolvedType(typeSpec, LengthDefault::Declaration, ordinal, line, serverVersion);
 }
 
-SqlType castType(const ast::TypeSpec &typeSpec, int line)
+SqlType castType(const ast::TypeSpec &typeSpec, int line, int serverVersion)
 {
-    return resolvedType(typeSpec, LengthDefault::Cast, 1, line);
+    const auto type = parseType(typeSpec.name, {{typeSpec.arguments.begin(), typeSpec.arguments.end()}, typeSpec.max},
+                                LengthDefault::Cast, 1, line);
+    if (type && unknownToVersion(*type, serverVersion))
+        throw errors::undefinedSystemType(typeSpec.name);
+    return resolvedType(typeSpec, LengthDefault::Cast, 1, line, serverVersion);
 }
 
 } // namespace tsql::executor

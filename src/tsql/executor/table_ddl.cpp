@@ -100,7 +100,7 @@ ColumnDefinition resolveColumn(ExecContext &context, const ast::ColumnDef &defin
 {
     if (definition.computed)
         throw errors::statementNotSupported(QStringLiteral("computed column"));
-    const SqlType type = declaredType(definition.type, colid, context.line);
+    const SqlType type = declaredType(definition.type, colid, context.line, context.session.settings.serverVersion);
     ColumnDefinition result;
     auto &column = result.column;
     column.colid = colid;

@@ -128,11 +128,18 @@ QString comparisonOperator(ast::BinaryOp op)
     }
 }
 
-// A string compared with a datetime is read as a datetime, as SQL Server converts it.
+// A string compared with a date or time is read as one of its type, as SQL
+// Server converts it; of two date and time types the lower one (or the one
+// with fewer digits of fraction) takes the other's type.
 QString alignForComparison(const Fragment &value, const Fragment &other)
 {
-    if (other.type.isDateTime() && !value.type.isDateTime() && value.type.isCharacter())
-        return QStringLiteral("t_cast(%1, 'datetime')").arg(value.sql);
+    if (other.type.isTemporal() && value.type.isCharacter())
+        return QStringLiteral("t_cast(%1, '%2')").arg(value.sql, other.type.typeSpec());
+    if (other.type.isTemporal() && value.type.isTemporal() && !(value.type == other.type)) {
+        const SqlType common = combinedType(value.type, other.type);
+        if (!(common == value.type))
+            return QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, common.typeSpec(), value.type.typeSpec());
+    }
     // Text against an integer is converted to it: 'abc' = 5 fails with 245.
     if (other.type.isInteger() && value.type.isCharacter())
         return QStringLiteral("t_cast(%1, '%2', '%3')").arg(value.sql, other.type.typeSpec(), value.type.typeSpec());
@@ -154,7 +161,7 @@ QString comparisonCollate(const SqlType &a, const SqlType &b)
 bool comparesExactly(const SqlType &a, const SqlType &b)
 {
     const auto approximate = [](const SqlType &t) {
-        return t.id == TypeId::Float || t.id == TypeId::Real || t.isDateTime();
+        return t.id == TypeId::Float || t.id == TypeId::Real || t.isTemporal();
     };
     return (a.isExactNumeric() || b.isExactNumeric()) && !approximate(a) && !approximate(b);
 }
@@ -557,7 +564,7 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
         return function(*expr.as<ast::FunctionCall>(), scope);
     case K::Cast: {
         const auto &cast = *expr.as<ast::Cast>();
-        const SqlType type = castType(cast.type, expr.line);
+        const SqlType type = castType(cast.type, expr.line, m_context.session.settings.serverVersion);
         const Fragment value = expression(*cast.value, scope);
         return {QStringLiteral("t_%1cast(%2, '%3', '%4')")
                     .arg(cast.attempt ? QStringLiteral("try_") : QString(), value.sql, type.typeSpec(),
@@ -566,7 +573,7 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
     }
     case K::Convert: {
         const auto &convert = *expr.as<ast::Convert>();
-        const SqlType type = castType(convert.type, expr.line);
+        const SqlType type = castType(convert.type, expr.line, m_context.session.settings.serverVersion);
         const Fragment value = expression(*convert.value, scope);
         const QString style = convert.style ? expression(*convert.style, scope).sql : QStringLiteral("NULL");
         return {QStringLiteral("t_%1convert('%2', %3, %4, '%5')")

@@ -11,6 +11,7 @@
 
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/register.h"
+#include "tsql/runtime/temporal_errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
@@ -61,6 +62,52 @@ Fragment lengthFunction(const QString &name, const Fragment &arg)
             {}};
 }
 
+// The precision argument of a *FROMPARTS function: an integer constant 0..7.
+int fromPartsPrecision(const Fragment &arg)
+{
+    bool ok = false;
+    const int precision = arg.sql.toInt(&ok);
+    if (!ok || precision < 0 || precision > 7)
+        throw errors::invalidScale(1, precision);
+    return precision;
+}
+
+// Types of the functions that build dates and times.
+std::optional<SqlType> constructedDateType(const QString &name, const std::vector<Fragment> &args)
+{
+    if (name == QLatin1String("SYSDATETIME") || name == QLatin1String("SYSUTCDATETIME"))
+        return SqlType::of(TypeId::DateTime2);
+    if (name == QLatin1String("SYSDATETIMEOFFSET"))
+        return SqlType::of(TypeId::DateTimeOffset);
+    if (name == QLatin1String("EOMONTH") || name == QLatin1String("DATEFROMPARTS"))
+        return SqlType::of(TypeId::Date);
+    if (name == QLatin1String("DATETIMEFROMPARTS"))
+        return SqlType::of(TypeId::DateTime);
+    if (name == QLatin1String("SMALLDATETIMEFROMPARTS"))
+        return SqlType::of(TypeId::SmallDateTime);
+    if (name == QLatin1String("DATETIME2FROMPARTS"))
+        return SqlType::temporal(TypeId::DateTime2, fromPartsPrecision(args.back()));
+    if (name == QLatin1String("TIMEFROMPARTS"))
+        return SqlType::temporal(TypeId::Time, fromPartsPrecision(args.back()));
+    if (name == QLatin1String("DATETIMEOFFSETFROMPARTS"))
+        return SqlType::temporal(TypeId::DateTimeOffset, fromPartsPrecision(args.back()));
+    return std::nullopt;
+}
+
+// DATEADD, DATEPART and DATENAME of a date, time, datetime2 or
+// datetimeoffset: the runtime function that takes the value's type.
+QString typedDateFunction(const QString &name, const std::vector<Fragment> &args, QStringList &sql)
+{
+    const bool add = name == QLatin1String("DATEADD");
+    if (!add && name != QLatin1String("DATEPART") && name != QLatin1String("DATENAME"))
+        return {};
+    const SqlType &type = args.back().type;
+    if (!type.isTemporal() || type.isDateTime())
+        return {};
+    sql << quoteString(type.typeSpec());
+    return QStringLiteral("t_%1_of").arg(name.toLower());
+}
+
 // Result type of a runtime scalar function from its arguments' types.
 SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
 {
@@ -89,6 +136,10 @@ SqlType scalarType(const QString &name, const std::vector<Fragment> &args)
         return SqlType::decimal(args.front().type.precision, 0, args.front().type.id);
     if (firstArg.contains(name) && !args.empty())
         return args.front().type;
+    if (name == QLatin1String("DATEADD") && args.size() == 3 && args[2].type.isTemporal())
+        return args[2].type;
+    if (const auto type = constructedDateType(name, args))
+        return *type;
     if (name == QLatin1String("GETDATE") || name == QLatin1String("DATEADD") || name == QLatin1String("GETUTCDATE"))
         return SqlType::of(TypeId::DateTime);
     if (name == QLatin1String("NEWID"))
@@ -445,8 +496,11 @@ Fragment Translator::function(const ast::FunctionCall &call, const Scope *scope)
         args.push_back(expression(*arg, scope));
         sql << args.back().sql;
     }
-    return {QStringLiteral("t_%1(%2)").arg(name.toLower(), sql.join(QStringLiteral(", "))), scalarType(name, args),
-            true, {}};
+    const SqlType type = scalarType(name, args);
+    QString function = typedDateFunction(name, args, sql);
+    if (function.isEmpty())
+        function = QStringLiteral("t_") + name.toLower();
+    return {QStringLiteral("%1(%2)").arg(function, sql.join(QStringLiteral(", "))), type, true, {}};
 }
 
 } // namespace tsql::executor

@@ -21,6 +21,9 @@ struct Introduced {
 
 constexpr Introduced kIntroduced[] = {
     {"IIF", 11}, {"CHOOSE", 11}, {"CONCAT", 11}, {"CONCAT_WS", 14}, {"TRIM", 14}, {"STRING_AGG", 14},
+    {"SYSDATETIME", 10}, {"SYSUTCDATETIME", 10}, {"SYSDATETIMEOFFSET", 10}, {"EOMONTH", 11},
+    {"DATEFROMPARTS", 11}, {"DATETIMEFROMPARTS", 11}, {"SMALLDATETIMEFROMPARTS", 11}, {"DATETIME2FROMPARTS", 11},
+    {"TIMEFROMPARTS", 11}, {"DATETIMEOFFSETFROMPARTS", 11},
 };
 
 // CHOOSE and CONCAT take at most 254 arguments.

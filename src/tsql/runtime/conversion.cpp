@@ -7,6 +7,7 @@
 #include "tsql/runtime/decimal.h"
 #include "tsql/runtime/errors.h"
 #include "tsql/runtime/numbers.h"
+#include "tsql/runtime/temporal.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -76,6 +77,29 @@ DateTimeValue dateTimeOf(const QVariant &value, const SessionSettings &settings)
     return parsed;
 }
 
+// A date, time, datetime2 or datetimeoffset value (client values too).
+TemporalValue temporalOf(const QVariant &value, const SessionSettings &settings)
+{
+    if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
+        return fromDateTime(dateTimeOf(value, settings));
+    if (const auto stored = fromTemporalText(value.toString()))
+        return *stored;
+    TemporalValue parsed;
+    if (parseTemporal(value.toString(), settings, -1, parsed) != DateParse::Ok)
+        throw errors::dateTimeFromString();
+    return parsed;
+}
+
+// date, time, datetime2 and datetimeoffset convert to numbers nowhere.
+void refuseTemporal(const Source &src, const SqlType &target, const Conversion &how)
+{
+    if (!src.type.isTemporal() || src.type.isDateTime())
+        return;
+    if (how.kind != ConversionKind::Explicit)
+        throw errors::operandTypeClash(typeName(src.type), typeName(target));
+    throw errors::explicitConversion(typeName(src.type), typeName(target));
+}
+
 qint64 integerRangeMin(TypeId id)
 {
     switch (id) {
@@ -105,6 +129,7 @@ void refuseImplicit(const Source &src, const SqlType &target, const Conversion &
 QVariant toInteger(const Source &src, const SqlType &target, const Conversion &how)
 {
     const SqlType &from = src.type;
+    refuseTemporal(src, target, how);
     qint64 result = 0;
     if (from.isCharacter()) {
         const QString text = src.value.toString();
@@ -172,6 +197,7 @@ QVariant toInteger(const Source &src, const SqlType &target, const Conversion &h
 QVariant toApproximate(const Source &src, const SqlType &target, const Conversion &how)
 {
     const SqlType &from = src.type;
+    refuseTemporal(src, target, how);
     double v = 0;
     if (from.isCharacter()) {
         const auto parsed = numbers::parseFloat(src.value.toString());
@@ -194,6 +220,7 @@ QVariant toApproximate(const Source &src, const SqlType &target, const Conversio
 QVariant toExact(const Source &src, const SqlType &target, const Conversion &how)
 {
     const SqlType &from = src.type;
+    refuseTemporal(src, target, how);
     const bool money = target.id == TypeId::Money || target.id == TypeId::SmallMoney;
     const QString targetName = money ? target.name() : QStringLiteral("numeric");
     const QString what = src.typeKnown ? typeName(from) : QStringLiteral("numeric");
@@ -239,6 +266,10 @@ QVariant toDateTime(const Source &src, const SqlType &target, const SessionSetti
             throw errors::dateTimeOutOfRange(typeName(from), target.name());
     } else if (from.isDateTime()) {
         value = dateTimeOf(src.value, settings);
+    } else if (from.isTemporal()) {
+        value = toDateTimeValue(temporalOf(src.value, settings));
+        if (!inRange(value, small))
+            throw errors::dateTimeOutOfRange(typeName(from), target.name());
     } else if (from.isNumeric()) {
         value = fromDays(src.value.toDouble());
         if (!inRange(value, small))
@@ -253,6 +284,33 @@ QVariant toDateTime(const Source &src, const SqlType &target, const SessionSetti
             throw errors::dateTimeOutOfRange(typeName(from), target.name());
     }
     return toStorageText(value);
+}
+
+QVariant toTemporal(const Source &src, const SqlType &target, const SessionSettings &settings, const Conversion &how)
+{
+    const SqlType &from = src.type;
+    TemporalValue value;
+    if (from.isCharacter()) {
+        if (parseTemporal(src.value.toString(), settings, how.style, value) != DateParse::Ok)
+            throw errors::dateTimeFromString();
+    } else if (from.isDateTime()) {
+        value = fromDateTime(dateTimeOf(src.value, settings));
+    } else if (from.isTemporal() && from.hasDatePart() != target.hasDatePart() && from.hasTimePart() != target.hasTimePart()) {
+        throw errors::explicitConversion(typeName(from), target.name());  // date to time and back
+    } else if (from.isTemporal()) {
+        value = temporalOf(src.value, settings);
+    } else {
+        if (how.kind != ConversionKind::Explicit)
+            throw errors::operandTypeClash(typeName(from), target.name());
+        throw errors::explicitConversion(typeName(from), target.name());
+    }
+    if (target.id == TypeId::Date)
+        value.ticks = 0;
+    else
+        value = roundedToScale(value, target.scale);
+    if (target.id == TypeId::Time)
+        value.date = QDate(1900, 1, 1);
+    return temporalText(value, target);
 }
 
 // Fits text or bytes into a target of at most n characters/bytes.
@@ -323,6 +381,8 @@ QVariant toCharacter(const Source &src, const SqlType &target, const SessionSett
         text = numberText(src, target, how);
     else if (from.isDateTime())
         text = formatDateTime(dateTimeOf(src.value, settings), isDateStyle(how.style) ? how.style : 0, settings);
+    else if (from.isTemporal())
+        text = formatTemporal(temporalOf(src.value, settings), from, isDateStyle(how.style) ? how.style : -1, settings);
     else if (from.isBinary()) {
         const QByteArray bytes = src.value.toByteArray();
         text = target.isUnicode()
@@ -418,6 +478,8 @@ QVariant convert(const QVariant &value, const SqlType &target, const SessionSett
         return toExact(src, target, how);
     if (target.isDateTime())
         return toDateTime(src, target, settings, how);
+    if (target.isTemporal())
+        return toTemporal(src, target, settings, how);
     if (target.isCharacter())
         return toCharacter(src, target, settings, how);
     if (target.isBinary())

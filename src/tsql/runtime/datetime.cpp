@@ -316,15 +316,26 @@ DateParse parseDateTime(QStringView text, const SessionSettings &settings, int s
         out = makeDateTime(QDate(y, mo, d), ((h * 60LL + mi) * 60 + s) * 1000 + ms);
         return inRange(out, false) ? DateParse::Ok : DateParse::OutOfRange;
     }
-    const TimeOfDay time = takeTime(rest);
     QDate date;
+    qint64 ms = 0;
+    const DateParse result = parseDateAndTime(rest, settings, style, date, ms);
+    if (result != DateParse::Ok)
+        return result;
+    out = makeDateTime(date, ms);
+    return inRange(out, false) ? DateParse::Ok : DateParse::OutOfRange;
+}
+
+DateParse parseDateAndTime(QStringView text, const SessionSettings &settings, int style, QDate &date, qint64 &ms)
+{
+    QString rest = text.toString().trimmed();
+    const TimeOfDay time = takeTime(rest);
     const DateParse dateResult = parseDatePart(rest, settings, style, date);
     if (dateResult != DateParse::Ok)
         return dateResult;
     if (time.outOfRange)
         return DateParse::OutOfRange;
-    out = makeDateTime(date, time.ms);
-    return inRange(out, false) ? DateParse::Ok : DateParse::OutOfRange;
+    ms = time.ms;
+    return DateParse::Ok;
 }
 
 QString formatDateTime(const DateTimeValue &v, int style, const SessionSettings &settings)

@@ -47,6 +47,10 @@ std::optional<DateTimeValue> fromStorageText(QStringView text);
 // month or year outside the calendar or the type's range.
 DateParse parseDateTime(QStringView text, const SessionSettings &settings, int style, DateTimeValue &out);
 
+// The date and the time of day (milliseconds) of text as parseDateTime reads
+// its forms other than ISO 8601, without datetime's range and 1/300 s grid.
+DateParse parseDateAndTime(QStringView text, const SessionSettings &settings, int style, QDate &date, qint64 &ms);
+
 // CONVERT(varchar, value, style); style -1 or 0 gives 'Mon dd yyyy hh:miAM'.
 // Returns a null QString for a style that does not apply to dates.
 QString formatDateTime(const DateTimeValue &value, int style, const SessionSettings &settings);

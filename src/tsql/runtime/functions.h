@@ -68,9 +68,21 @@ void fnSqrt(Call &call);
 void fnIsNumeric(Call &call);
 void fnRand(Call &call);
 
+// date_construction.cpp
+void fnEndOfMonth(Call &call);
+void fnDateFromParts(Call &call);
+void fnDateTimeFromParts(Call &call);
+void fnSmallDateTimeFromParts(Call &call);
+void fnDateTime2FromParts(Call &call);
+void fnTimeFromParts(Call &call);
+void fnDateTimeOffsetFromParts(Call &call);
+
 // date_functions.cpp
 void fnGetDate(Call &call);
 void fnGetUtcDate(Call &call);
+void fnSysDateTime(Call &call);
+void fnSysUtcDateTime(Call &call);
+void fnSysDateTimeOffset(Call &call);
 void fnDateAdd(Call &call);
 void fnDateDiff(Call &call);
 void fnDatePart(Call &call);

@@ -2,6 +2,7 @@
 #include "tsql/runtime/types.h"
 
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/temporal_errors.h"
 
 #include <QRegularExpression>
 
@@ -22,7 +23,7 @@ struct TypeInfo {
 };
 
 // Indexed by TypeId.
-constexpr std::array<TypeInfo, 24> kTypes{{
+constexpr std::array<TypeInfo, 28> kTypes{{
     {TypeId::TinyInt, "tinyint", 48, 1, 3, 0},
     {TypeId::SmallInt, "smallint", 52, 2, 5, 0},
     {TypeId::Int, "int", 56, 4, 10, 0},
@@ -47,6 +48,10 @@ constexpr std::array<TypeInfo, 24> kTypes{{
     {TypeId::VarBinary, "varbinary", 165, 8000, 8000, 0},
     {TypeId::Image, "image", 34, 16, 0, 0},
     {TypeId::UniqueIdentifier, "uniqueidentifier", 36, 16, 0, 0},
+    {TypeId::Date, "date", 40, 3, 10, 0},
+    {TypeId::Time, "time", 41, 5, 16, 7},
+    {TypeId::DateTime2, "datetime2", 42, 8, 27, 7},
+    {TypeId::DateTimeOffset, "datetimeoffset", 43, 10, 34, 7},
 }};
 
 const TypeInfo &info(TypeId id)
@@ -93,6 +98,11 @@ bool isSizedType(TypeId id)
     }
 }
 
+bool hasScale(TypeId id)
+{
+    return id == TypeId::Time || id == TypeId::DateTime2 || id == TypeId::DateTimeOffset;
+}
+
 bool isUnicodeId(TypeId id)
 {
     return id == TypeId::NChar || id == TypeId::NVarChar || id == TypeId::NText || id == TypeId::SysName;
@@ -111,6 +121,8 @@ QString SqlType::typeSpec() const
         return isMax() ? QStringLiteral("%1(max)").arg(name()) : QStringLiteral("%1(%2)").arg(name()).arg(maxChars());
     if (id == TypeId::Decimal || id == TypeId::Numeric)
         return QStringLiteral("%1(%2,%3)").arg(name()).arg(precision).arg(scale);
+    if (hasScale(id))
+        return QStringLiteral("%1(%2)").arg(name()).arg(scale);
     return name();
 }
 
@@ -164,6 +176,9 @@ bool SqlType::isInteger() const { return id <= TypeId::Bit; }
 bool SqlType::isExactNumeric() const { return id >= TypeId::Decimal && id <= TypeId::SmallMoney; }
 bool SqlType::isNumeric() const { return id <= TypeId::SmallMoney; }
 bool SqlType::isDateTime() const { return id == TypeId::DateTime || id == TypeId::SmallDateTime; }
+bool SqlType::isTemporal() const { return isDateTime() || id >= TypeId::Date; }
+bool SqlType::hasDatePart() const { return isTemporal() && id != TypeId::Time; }
+bool SqlType::hasTimePart() const { return isTemporal() && id != TypeId::Date; }
 bool SqlType::isLob() const { return id == TypeId::Text || id == TypeId::NText || id == TypeId::Image; }
 
 int SqlType::maxChars() const
@@ -188,6 +203,8 @@ SqlType SqlType::of(TypeId id)
     type.scale = t.scale;
     if (id == TypeId::Decimal || id == TypeId::Numeric)
         return decimal(18, 0, id);
+    if (hasScale(id))
+        return temporal(id, 7);
     if (id == TypeId::Text || id == TypeId::NText || id == TypeId::Image)
         type.precision = 0;
     return type;
@@ -212,6 +229,24 @@ SqlType SqlType::decimal(int precision, int scale, TypeId id)
     type.precision = precision;
     type.scale = scale;
     type.length = decimalBytes(precision);
+    return type;
+}
+
+SqlType SqlType::temporal(TypeId id, int scale)
+{
+    // time(0) is 8 characters and 3 bytes; a fraction adds its digits and a point,
+    // and bytes at scales 3 and 5; the date adds 3 bytes, the offset 2 more
+    SqlType type;
+    type.id = id;
+    type.xtype = info(id).xtype;
+    type.scale = scale;
+    const int timeChars = 8 + (scale > 0 ? scale + 1 : 0);
+    const int timeBytes = scale < 3 ? 3 : scale < 5 ? 4 : 5;
+    switch (id) {
+    case TypeId::Time: type.precision = timeChars; type.length = timeBytes; break;
+    case TypeId::DateTime2: type.precision = 11 + timeChars; type.length = 3 + timeBytes; break;
+    default: type.precision = 18 + timeChars; type.length = 5 + timeBytes; break;
+    }
     return type;
 }
 
@@ -249,6 +284,12 @@ std::optional<SqlType> parseType(const QString &name, const TypeArgs &args, Leng
             throw errors::scaleAbovePrecision();
         return SqlType::decimal(precision, scale, *id);
     }
+    if (hasScale(*id)) {
+        const int scale = args.values.empty() ? 7 : args.values.front();
+        if (scale < 0 || scale > 7)
+            throw errors::invalidScale(line, scale);
+        return SqlType::temporal(*id, scale);
+    }
     if (*id == TypeId::Float && !args.values.empty()) {
         const int bits = args.values.front();
         if (bits < 1 || bits > 53)
@@ -261,7 +302,7 @@ std::optional<SqlType> parseType(const QString &name, const TypeArgs &args, Leng
 std::optional<SqlType> parseTypeSpec(const QString &typeText)
 {
     static const QRegularExpression re(
-        QStringLiteral("^\\s*([A-Za-z][A-Za-z ]*?)\\s*(?:\\(\\s*(max|\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\))?\\s*$"),
+        QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9 ]*?)\\s*(?:\\(\\s*(max|\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\))?\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const auto match = re.match(typeText);
     if (!match.hasMatch())
@@ -287,7 +328,7 @@ const std::vector<SystypesRow> &systypesRows()
             row.xusertype = t.id == TypeId::SysName ? 256 : t.xtype;
             row.length = t.length;
             const SqlType type = SqlType::of(t.id);
-            if (type.isNumeric() || type.isDateTime()) {
+            if (type.isNumeric() || type.isTemporal()) {
                 row.prec = t.precision;
                 if (t.id != TypeId::Float && t.id != TypeId::Real)
                     row.scale = t.scale;
@@ -321,11 +362,12 @@ ColumnSizes columnSizes(const SqlType &type)
 int typePrecedence(TypeId id)
 {
     // Lowest first, as SQL Server orders them.
-    static constexpr std::array<TypeId, 24> order{
+    static constexpr std::array<TypeId, 28> order{
         TypeId::Binary, TypeId::VarBinary, TypeId::Char, TypeId::VarChar, TypeId::NChar, TypeId::NVarChar,
         TypeId::SysName, TypeId::UniqueIdentifier, TypeId::Image, TypeId::Text, TypeId::NText, TypeId::Bit,
         TypeId::TinyInt, TypeId::SmallInt, TypeId::Int, TypeId::BigInt, TypeId::SmallMoney, TypeId::Money,
-        TypeId::Decimal, TypeId::Numeric, TypeId::Real, TypeId::Float, TypeId::SmallDateTime, TypeId::DateTime,
+        TypeId::Decimal, TypeId::Numeric, TypeId::Real, TypeId::Float, TypeId::Time, TypeId::Date,
+        TypeId::SmallDateTime, TypeId::DateTime, TypeId::DateTime2, TypeId::DateTimeOffset,
     };
     for (size_t i = 0; i < order.size(); ++i)
         if (order[i] == id)
@@ -347,6 +389,8 @@ SqlType combinedType(const SqlType &a, const SqlType &b)
         const int digits = std::max(a.precision - a.scale, b.precision - b.scale);
         return SqlType::decimal(std::min(38, digits + scale), scale, higher.id);
     }
+    if (a.id == b.id && a.isTemporal() && a.scale != b.scale)
+        return SqlType::temporal(a.id, std::max(a.scale, b.scale));
     if (a.isCharacter() && b.isCharacter() && !higher.isLob() && higher.id != TypeId::SysName) {
         const bool max = a.maxChars() < 0 || b.maxChars() < 0;
         return SqlType::character(higher.id, max ? -1 : std::max(a.maxChars(), b.maxChars()));

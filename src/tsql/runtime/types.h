@@ -12,6 +12,9 @@
 //   datetime smalldatetime            TEXT 'YYYY-MM-DD HH:MM:SS.mmm' (milliseconds
 //                                           rounded to 1/300 s; smalldatetime to
 //                                           the minute); sorts as the time does
+//   date time datetime2               TEXT 'YYYY-MM-DD', 'HH:MM:SS[.fffffff]',
+//   datetimeoffset                          'YYYY-MM-DD HH:MM:SS[.fffffff]' [' +hh:mm']
+//                                           with exactly the type's scale of digits
 //   uniqueidentifier                  TEXT, upper case 'XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX'
 //   binary varbinary image            BLOB (binary right-padded with zero bytes)
 // NULL is SQLite's NULL for every type.
@@ -31,6 +34,7 @@ enum class TypeId {
     Char, VarChar, NChar, NVarChar, Text, NText, SysName,
     Binary, VarBinary, Image,
     UniqueIdentifier,
+    Date, Time, DateTime2, DateTimeOffset,
 };
 
 enum class StorageClass { Integer, Real, Decimal, Text, Blob };
@@ -61,7 +65,10 @@ struct SqlType {
     bool isInteger() const;              // tinyint .. bigint and bit
     bool isExactNumeric() const;         // decimal, numeric, money, smallmoney
     bool isNumeric() const;              // every number type
-    bool isDateTime() const;
+    bool isDateTime() const;             // datetime and smalldatetime
+    bool isTemporal() const;             // those and date, time, datetime2, datetimeoffset
+    bool hasDatePart() const;            // every temporal type but time
+    bool hasTimePart() const;            // every temporal type but date
     bool isLob() const;                  // text, ntext, image
     // Characters (or bytes for binary) a value may hold; -1 for max and LOBs.
     int maxChars() const;
@@ -72,6 +79,7 @@ struct SqlType {
     static SqlType of(TypeId id);                         // default length/precision
     static SqlType character(TypeId id, int chars);       // char/varchar/nchar/nvarchar/binary/varbinary; -1 = max
     static SqlType decimal(int precision, int scale, TypeId id = TypeId::Decimal);
+    static SqlType temporal(TypeId id, int scale);        // time, datetime2, datetimeoffset of scale 0..7
 };
 
 // Arguments written after a type name: varchar(20) -> {20}, decimal(18,2) ->

@@ -11,3 +11,12 @@ GO
 -- case modern-v9-le: SQL Server 2005 has no lock escalation option
 ALTER TABLE K SET (LOCK_ESCALATION = TABLE)
 GO
+-- case modern-v9-date: SQL Server 2005 has neither the date and time types of 2008 nor SYSDATETIME
+DECLARE @d date
+GO
+SELECT CAST('2024-01-31' AS datetime2) AS D
+GO
+CREATE TABLE KT (D time NOT NULL)
+GO
+SELECT SYSDATETIME() AS D
+GO
