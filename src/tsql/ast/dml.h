@@ -16,6 +16,15 @@ struct SelectStatement final : Statement {
 
 struct ExecuteStatement;
 
+// OUTPUT items [INTO target [(columns)]] of INSERT, UPDATE and DELETE.
+struct OutputClause {
+    std::vector<SelectItem> items;    // inserted./deleted. columns and expressions
+    std::optional<ObjectName> into;   // a table, #temp or @table variable
+    QStringList intoColumns;          // empty when not given
+    QString toString() const;
+};
+using OutputClausePtr = std::shared_ptr<OutputClause>;
+
 struct InsertStatement final : Statement {
     static constexpr StatementKind kKind = StatementKind::Insert;
     InsertStatement() : Statement(kKind) {}
@@ -24,6 +33,7 @@ struct InsertStatement final : Statement {
     ObjectName target;           // a table, #temp or @table variable (name starts with @)
     QStringList hints;           // WITH (TABLOCK)
     QStringList columns;         // empty when not given
+    OutputClausePtr output;      // null when absent
     Source source = Source::Values;
     std::vector<ExprList> rows;  // Values: one list per row; DEFAULT is a DefaultValue
     QueryPtr query;              // Query
@@ -47,6 +57,7 @@ struct UpdateStatement final : Statement {
     ObjectName target;           // table name or an alias declared in FROM
     QStringList hints;
     std::vector<SetClause> sets;
+    OutputClausePtr output;
     std::vector<TableSourcePtr> from; // empty when no FROM
     ExprPtr where;
     QString currentOf;           // WHERE CURRENT OF cursor
@@ -61,6 +72,7 @@ struct DeleteStatement final : Statement {
     bool fromKeyword = false;    // DELETE FROM t vs DELETE t
     ObjectName target;           // table name or an alias declared in FROM
     QStringList hints;
+    OutputClausePtr output;
     std::vector<TableSourcePtr> from; // the second FROM
     ExprPtr where;
     QString currentOf;

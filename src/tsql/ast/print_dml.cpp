@@ -36,7 +36,25 @@ QString whereClause(const ExprPtr &where, const QString &currentOf)
     return where ? QLatin1String(" WHERE ") + where->toString() : QString();
 }
 
+QString outputText(const OutputClausePtr &output)
+{
+    return output ? QLatin1Char(' ') + output->toString() : QString();
+}
+
 } // namespace
+
+QString OutputClause::toString() const
+{
+    QStringList list;
+    for (const SelectItem &item : items)
+        list << item.toString();
+    QString text = QLatin1String("OUTPUT ") + list.join(QLatin1String(", "));
+    if (into)
+        text += QLatin1String(" INTO ") + into->toString();
+    if (!intoColumns.isEmpty())
+        text += QLatin1String(" (") + names(intoColumns) + QLatin1Char(')');
+    return text;
+}
 
 QString Batch::toString() const
 {
@@ -56,6 +74,7 @@ QString InsertStatement::toString() const
     text += target.toString() + hintList(hints);
     if (!columns.isEmpty())
         text += QLatin1String(" (") + names(columns) + QLatin1Char(')');
+    text += outputText(output);
     switch (source) {
     case Source::Values: {
         QStringList list;
@@ -89,14 +108,14 @@ QString UpdateStatement::toString() const
     for (const SetClause &set : sets)
         list << set.toString();
     return QLatin1String("UPDATE") + topClause(top, topPercent) + QLatin1Char(' ') + target.toString()
-        + hintList(hints) + QLatin1String(" SET ") + list.join(QLatin1String(", ")) + fromList(from)
+        + hintList(hints) + QLatin1String(" SET ") + list.join(QLatin1String(", ")) + outputText(output) + fromList(from)
         + whereClause(where, currentOf);
 }
 
 QString DeleteStatement::toString() const
 {
     return QLatin1String("DELETE") + topClause(top, topPercent) + (fromKeyword ? QLatin1String(" FROM ") : QLatin1String(" "))
-        + target.toString() + hintList(hints) + fromList(from) + whereClause(where, currentOf);
+        + target.toString() + hintList(hints) + outputText(output) + fromList(from) + whereClause(where, currentOf);
 }
 
 QString TruncateTableStatement::toString() const

@@ -33,7 +33,8 @@ QString TableSource::toString() const
     QString text;
     switch (kind) {
     case Kind::Join: {
-        static const char *const words[] = {" INNER JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ", " CROSS JOIN "};
+        static const char *const words[] = {" INNER JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ", " CROSS JOIN ",
+                                            " CROSS APPLY ", " OUTER APPLY "};
         QString rightText = right->toString();
         if (right->kind == Kind::Join)
             rightText = QLatin1Char('(') + rightText + QLatin1Char(')');

@@ -25,7 +25,7 @@ struct SelectItem {
 struct TableSource;
 using TableSourcePtr = std::shared_ptr<TableSource>;
 
-enum class JoinType { Inner, Left, Right, Full, Cross };
+enum class JoinType { Inner, Left, Right, Full, Cross, CrossApply, OuterApply };
 
 // An entry of FROM: a named table, a derived table, a table-valued
 // function call, or a join of two sources.
@@ -46,7 +46,7 @@ struct TableSource {
     JoinType joinType = JoinType::Inner;
     TableSourcePtr left;
     TableSourcePtr right;
-    ExprPtr on;             // null for CROSS JOIN
+    ExprPtr on;             // null for CROSS JOIN and APPLY
 
     QString toString() const;
 };

@@ -70,7 +70,7 @@ void runDelete(ExecContext &context, const ast::DeleteStatement &statement)
     if (translator.usesProcesses())
         context.session.refreshProcesses();
     auto &connection = context.session.connection();
-    context.rowsAffected(runWithTriggers(context, {*remove.table, TriggerEvent::Delete, remove.targetRows, {}}, [&] {
+    context.rowsAffected(runWithTriggers(context, {*remove.table, TriggerEvent::Delete, remove.targetRows, {}, statement.output.get()}, [&] {
         auto &run = connection.cached(remove.sql);
         context.bind(run);
         run.run();

@@ -211,7 +211,7 @@ void runInsert(ExecContext &context, const ast::InsertStatement &statement)
         }
         return inserted;
     };
-    context.rowsAffected(runWithTriggers(context, {table, TriggerEvent::Insert, {}, {}}, statementRun));
+    context.rowsAffected(runWithTriggers(context, {table, TriggerEvent::Insert, {}, {}, statement.output.get()}, statementRun));
 }
 
 } // namespace tsql::executor

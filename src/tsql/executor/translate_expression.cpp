@@ -268,6 +268,13 @@ Fragment Translator::boundLiteral(const ast::Literal &lit, bool negated)
     return fragment;
 }
 
+QString Source::columnText(const catalog::ColumnInfo &column) const
+{
+    if (!columnSql.isEmpty())
+        return columnSql[&column - columns.data()];
+    return quoteName(sqlAlias) + QLatin1Char('.') + quoteName(column.name);
+}
+
 QString Translator::newAlias()
 {
     return QStringLiteral("s%1").arg(++m_aliasCounter);
@@ -304,8 +311,7 @@ Fragment Translator::column(const ast::ColumnRef &ref, const Scope *scope)
             }
         }
         if (found)
-            return {quoteName(found->sqlAlias) + QLatin1Char('.') + quoteName(foundColumn->name), foundColumn->type,
-                    foundColumn->nullable, foundColumn->name};
+            return {found->columnText(*foundColumn), foundColumn->type, foundColumn->nullable, foundColumn->name};
         if (qualifierMatched)
             throw errors::invalidColumn(columnName);
     }

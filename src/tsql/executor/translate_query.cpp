@@ -38,6 +38,7 @@ QString joinKeyword(ast::JoinType type)
     case ast::JoinType::Right: return QStringLiteral("RIGHT JOIN");
     case ast::JoinType::Full: return QStringLiteral("FULL JOIN");
     case ast::JoinType::Cross: return QStringLiteral("CROSS JOIN");
+    case ast::JoinType::CrossApply: case ast::JoinType::OuterApply: break;  // applySource
     }
     return {};
 }
@@ -177,6 +178,8 @@ QString Translator::fromSource(const ast::TableSource &source, Scope &scope)
             return sql;
         return functionSource(source, scope);
     case K::Join: {
+        if (source.joinType == ast::JoinType::CrossApply || source.joinType == ast::JoinType::OuterApply)
+            return applySource(source, scope);
         const QString left = fromSource(*source.left, scope);
         QString right = fromSource(*source.right, scope);
         if (source.right->kind == K::Join)
@@ -249,8 +252,7 @@ QString Translator::queryBlock(const ast::QueryBlock &block, const Scope *outer,
                     continue;
                 matched = true;
                 for (const auto &column : source.columns)
-                    add(quoteName(source.sqlAlias) + QLatin1Char('.') + quoteName(column.name), column.name,
-                        column.type, column.nullable);
+                    add(source.columnText(column), column.name, column.type, column.nullable);
             }
             if (!qualifier.isEmpty() && !matched)
                 throw errors::multiPartIdentifier(star->qualifier.join(QLatin1Char('.')));

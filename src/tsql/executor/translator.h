@@ -33,6 +33,10 @@ struct Source {
     std::vector<catalog::ColumnInfo> columns;
     const catalog::TableInfo *table = nullptr; // named tables only
     QString written = {}; // a named table as written in FROM (db.dbo.t), for messages
+    QStringList columnSql = {}; // SQL of each column when not alias.column (APPLY)
+
+    // The SQL that reads column (one of columns).
+    QString columnText(const catalog::ColumnInfo &column) const;
 };
 
 // OutputColumn metadata of a result column of the given type.
@@ -89,6 +93,8 @@ public:
 
     // Adds the sources of a FROM entry to scope and returns its SQL.
     QString fromSource(const ast::TableSource &source, Scope &scope);
+    // CROSS APPLY and OUTER APPLY of join (translate_apply.cpp).
+    QString applySource(const ast::TableSource &join, Scope &scope);
     QString newAlias();
 
     // Unqualified names resolve in database instead of the session's (view bodies).

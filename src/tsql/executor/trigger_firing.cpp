@@ -6,7 +6,9 @@
 #include "tsql/engine/session_state.h"
 #include "tsql/executor/module_call.h"
 #include "tsql/executor/module_store.h"
+#include "tsql/executor/output_clause.h"
 #include "tsql/runtime/errors.h"
+#include "tsql/runtime/query_errors.h"
 #include "tsql/storage/name_key.h"
 #include "tsql/storage/sqlite_db.h"
 
@@ -118,8 +120,10 @@ void fire(ExecContext &context, const ast::CreateTriggerStatement &trigger, cons
 qint64 runWithTriggers(ExecContext &context, const DataChange &change, const std::function<qint64()> &statement)
 {
     const auto triggers = triggersFor(context, change.table, change.event);
-    if (triggers.empty())
+    if (triggers.empty() && !change.output)
         return statement();
+    if (change.output && !change.output->into && !triggers.empty())
+        throw errors::outputWithTriggers(change.table.object.name);
 
     qint64 count = 0;
     auto &connection = context.session.connection();
@@ -156,6 +160,10 @@ qint64 runWithTriggers(ExecContext &context, const DataChange &change, const std
         else if (change.event == TriggerEvent::Update)
             copyRows(context, change.table, inserted,
                      QStringLiteral("SELECT nv_rowid FROM %1").arg(deleted.sqliteName()));
+
+        if (change.output)
+            runOutput(context, *change.output, change.event != TriggerEvent::Delete ? &inserted : nullptr,
+                      change.event != TriggerEvent::Insert ? &deleted : nullptr);
 
         QStringList columns = change.columns;
         if (change.event == TriggerEvent::Insert)

@@ -163,7 +163,7 @@ void runUpdate(ExecContext &context, const ast::UpdateStatement &statement)
         return updated;
     };
     context.rowsAffected(
-        runWithTriggers(context, {table, TriggerEvent::Update, update.targetRows, update.setColumns}, statementRun));
+        runWithTriggers(context, {table, TriggerEvent::Update, update.targetRows, update.setColumns, statement.output.get()}, statementRun));
 }
 
 } // namespace tsql::executor

@@ -10,6 +10,7 @@ StatementPtr Parser::parseDelete()
         parseTop(statement->top, statement->topPercent, nullptr);
     statement->fromKeyword = acceptWord("FROM");
     parseChangeTarget(statement->target, statement->hints);
+    statement->output = parseOptionalOutput();
     parseChangeFromWhere(statement->from, statement->where, statement->currentOf);
     return statement;
 }

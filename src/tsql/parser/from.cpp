@@ -38,8 +38,15 @@ TableSourcePtr Parser::parseTableSource()
 
 bool Parser::atJoin() const
 {
-    return atWord("JOIN") || (atWord("INNER") && atWord("JOIN", 1)) || (atWord("CROSS") && atWord("JOIN", 1))
-        || atWord("LEFT") || atWord("RIGHT") || atWord("FULL");
+    // CROSS before anything but JOIN or APPLY ends the FROM; before APPLY on an old version it is an error
+    return atWord("JOIN") || (atWord("INNER") && atWord("JOIN", 1))
+        || (atWord("CROSS") && (atWord("JOIN", 1) || atWord("APPLY", 1)))
+        || atWord("LEFT") || atWord("RIGHT") || atWord("FULL") || atApply();
+}
+
+bool Parser::atApply() const
+{
+    return options.serverVersion >= 9 && (atWord("CROSS") || atWord("OUTER")) && atWord("APPLY", 1);
 }
 
 TableSourcePtr Parser::parseJoins(TableSourcePtr left)
@@ -47,7 +54,10 @@ TableSourcePtr Parser::parseJoins(TableSourcePtr left)
     while (atJoin()) {
         const Token &at = peek();
         JoinType type = JoinType::Inner;
-        if (atWord("CROSS")) {
+        if (atApply()) {
+            type = atWord("CROSS") ? JoinType::CrossApply : JoinType::OuterApply;
+            next();
+        } else if (atWord("CROSS")) {
             next();
             type = JoinType::Cross;
         } else if (atWord("LEFT") || atWord("RIGHT") || atWord("FULL")) {
@@ -57,14 +67,14 @@ TableSourcePtr Parser::parseJoins(TableSourcePtr left)
         } else {
             acceptWord("INNER");
         }
-        expectWord("JOIN");
+        expectWord(type == JoinType::CrossApply || type == JoinType::OuterApply ? "APPLY" : "JOIN");
         auto join = std::make_shared<TableSource>();
         join->kind = TableSource::Kind::Join;
         join->line = at.line;
         join->joinType = type;
         join->left = left;
         join->right = parseTablePrimary();
-        if (type != JoinType::Cross) {
+        if (type != JoinType::Cross && type != JoinType::CrossApply && type != JoinType::OuterApply) {
             if (atJoin()) { // a JOIN b JOIN c ON .. ON ..: the right side is itself a join
                 if (++nestingDepth > 200)
                     fail();

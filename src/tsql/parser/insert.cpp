@@ -15,6 +15,7 @@ StatementPtr Parser::parseInsert()
         while (acceptSymbol(","));
         expectSymbol(")");
     }
+    statement->output = parseOptionalOutput();
     if (acceptWord("VALUES")) {
         statement->source = InsertStatement::Source::Values;
         do {

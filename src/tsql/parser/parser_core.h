@@ -82,6 +82,10 @@ public:
     QueryBlock parseQueryBlock();
     void parseTop(ExprPtr &top, bool &percent, bool *withTies);
     SelectItem parseSelectItem();
+    bool atApply() const;
+    OutputClausePtr parseOutputClause();
+    // OUTPUT where the emulated version has it (2005 on); null when absent.
+    OutputClausePtr parseOptionalOutput();
     std::vector<TableSourcePtr> parseFromList();
     TableSourcePtr parseTableSource();
     TableSourcePtr parseTablePrimary();

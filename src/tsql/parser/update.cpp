@@ -36,6 +36,7 @@ StatementPtr Parser::parseUpdate()
         }
         statement->sets.push_back(std::move(set));
     } while (acceptSymbol(","));
+    statement->output = parseOptionalOutput();
     parseChangeFromWhere(statement->from, statement->where, statement->currentOf);
     return statement;
 }

@@ -1,4 +1,4 @@
-// Errors of common table expressions, OFFSET/FETCH and window functions,
+// Errors of common table expressions, OFFSET/FETCH, window functions and OUTPUT,
 // worded as SQL Server words them (rows of message_rows.inc).
 #pragma once
 
@@ -31,5 +31,6 @@ inline Error windowNeedsOrder(const QString &function) { return numbered(4112, {
 inline Error windowNotAllowed() { return numbered(4108); }
 inline Error notWindowFunction(const QString &function) { return numbered(4113, {function}); }
 inline Error distinctWithOver() { return numbered(10759); }
+inline Error outputWithTriggers(const QString &table) { return numbered(334, {table}); }
 
 } // namespace tsql::errors
