@@ -1,14 +1,13 @@
 // Errors of the date and time types and their functions, worded as SQL
-// Server words them.
+// Server words them (rows of message_rows.inc).
 #pragma once
 
-#include "tsql/engine/server_message.h"
-
-#include <QString>
+#include "tsql/runtime/errors.h"
 
 namespace tsql::errors {
 
-Error invalidScale(int line, int scale);                     // 1002
-Error cannotConstruct(const QString &type);                  // 289 (DATEFROMPARTS and the like)
+inline Error invalidScale(int line, int scale) { return numbered(1002, {QString::number(line), QString::number(scale)}); }
+// DATEFROMPARTS and the like
+inline Error cannotConstruct(const QString &type) { return numbered(289, {type}); }
 
 } // namespace tsql::errors
