@@ -146,6 +146,9 @@ TEST_F(EngineTest, NamedParametersBindByNameWithoutCase)
     EXPECT_EQ(run(QStringLiteral("SELECT :Ad AS A, :ad + 'x' AS B, :N * 2 AS C"),
                   {{QStringLiteral("AD"), QStringLiteral("k")}, {QStringLiteral("n"), 21}}),
               QStringLiteral("A\tB\tC\nk\tkx\t42\n(1 rows affected)"));
+    EXPECT_EQ(run(QStringLiteral("DECLARE @b varbinary(max) SET @b = :b SELECT DATALENGTH(@b) AS L"),
+                  {{QStringLiteral("b"), QByteArray("\x01\x02\x03", 3)}}),
+              QStringLiteral("L\n3\n(1 rows affected)")); // bound bytes are varbinary, not text
     EXPECT_EQ(run(QStringLiteral("SELECT :missing")),
               QStringLiteral("Msg 137, Level 15, State 2, Line 1\nMust declare the scalar variable \":missing\"."));
 }

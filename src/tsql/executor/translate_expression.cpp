@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -436,9 +437,15 @@ Fragment Translator::expression(const ast::Expr &expr, const Scope *scope)
             return {quoteString(QStringLiteral("EMBEDDED")), SqlType::of(TypeId::SysName), false, {}};
         throw errors::undeclaredVariable(name);
     }
-    case K::Parameter:
-        return {QLatin1Char(':') + expr.as<ast::Parameter>()->name.toLower(),
-                SqlType::character(TypeId::NVarChar, 4000), true, {}};
+    case K::Parameter: {
+        // A client's bound bytes are varbinary; every other value reads as text.
+        const QString name = expr.as<ast::Parameter>()->name;
+        const auto bound = std::find_if(m_context.parameters.begin(), m_context.parameters.end(),
+                                        [&](const Parameter &p) { return p.name.compare(name, Qt::CaseInsensitive) == 0; });
+        const bool bytes = bound != m_context.parameters.end() && bound->value.typeId() == QMetaType::QByteArray;
+        return {QLatin1Char(':') + name.toLower(),
+                bytes ? SqlType::character(TypeId::VarBinary, -1) : SqlType::character(TypeId::NVarChar, 4000), true, {}};
+    }
     case K::Unary: {
         const auto &unary = *expr.as<ast::Unary>();
         if (m_boundLiterals && m_boundLiterals->size() < kMaxBoundLiterals && unary.op == ast::UnaryOp::Minus)
