@@ -69,14 +69,14 @@ function(navirko_test name)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       TEST_FILTER "${slow}"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                  TIMEOUT ${ARG_TIMEOUT}
                  LABELS slow)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     ${quick_filter}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                TIMEOUT ${ARG_TIMEOUT}
                ${labels})
 endfunction()
