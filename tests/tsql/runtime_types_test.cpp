@@ -134,7 +134,7 @@ TEST(RuntimeTypes, DateAndTimeTypesSizeByScale)
 {
     struct Case {
         const char *text;
-        const char *spec;
+        const char *written;
         int length;
         int precision;
     };
@@ -151,7 +151,7 @@ TEST(RuntimeTypes, DateAndTimeTypesSizeByScale)
     for (const Case &c : cases) {
         const auto type = tsql::parseTypeSpec(QLatin1String(c.text));
         ASSERT_TRUE(type) << c.text;
-        EXPECT_EQ(type->typeSpec(), QLatin1String(c.spec)) << c.text;
+        EXPECT_EQ(type->typeSpec(), QLatin1String(c.written)) << c.text;
         EXPECT_EQ(type->length, c.length) << c.text;
         EXPECT_EQ(type->precision, c.precision) << c.text;
     }
